@@ -1,0 +1,23 @@
+#pragma once
+
+#include "board/toolkit/Drawing.h"
+
+#include <QImage>
+
+class QString;
+
+namespace art {
+
+// An opaque bitmap stretched over the whole frame, each of its pixels a sharp cell.
+class BitmapDrawing final : public toolkit::Drawing
+{
+public:
+    explicit BitmapDrawing(const QString &resource);
+
+    void paint(QPainter &painter, const QSizeF &frameTwips) const override;
+
+private:
+    QImage m_image;
+};
+
+} // namespace art

@@ -1,0 +1,74 @@
+#include "Renderer.h"
+
+#include "board/toolkit/Twips.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+
+namespace art {
+
+Renderer::Renderer(QPainter &painter, const QSizeF &canvas, const QSizeF &frameTwips)
+    : m_painter(painter),
+      m_canvasToFrame(QTransform::fromScale(frameTwips.width() / canvas.width(),
+                                            frameTwips.height() / canvas.height())),
+      m_lineFactor(frameTwips.width() / canvas.width())
+{
+}
+
+void Renderer::draw(const Element &element)
+{
+    // The path is stretched before it is stroked, so that the pen keeps one width
+    // however differently the two axes stretch.
+    const QPainterPath path = m_canvasToFrame.map(element.shape.path());
+    const auto &paint = element.fill.paint;
+    if (const auto *colour = std::get_if<toolkit::Colour>(&paint)) {
+        m_painter.fillPath(path, toolkit::toQColor(*colour));
+    } else if (const auto *gradient = std::get_if<Gradient>(&paint)) {
+        m_painter.fillPath(path, gradientBrush(*gradient, path));
+    } else if (const auto *texture = std::get_if<Element::Texture>(&paint)) {
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_painter.fillPath(path, textureBrush(*texture));
+        m_painter.restore();
+    }
+    if (element.line.width > 0) {
+        const double width = std::max(element.line.width * m_lineFactor, double(toolkit::kTwipsPerPixel));
+        QPen pen(toolkit::toQColor(element.line.colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        m_painter.strokePath(path, pen);
+    }
+}
+
+// The gradient is worked out for every device pixel under the shape, so it stays
+// smooth at any pixel ratio.
+QBrush Renderer::gradientBrush(const Gradient &gradient, const QPainterPath &framePath) const
+{
+    const QTransform toDevice = m_painter.deviceTransform();
+    const QTransform fromDevice = toDevice.inverted();
+    const QTransform deviceToCanvas = fromDevice * m_canvasToFrame.inverted();
+    const QRect pixels = toDevice.mapRect(framePath.boundingRect()).toAlignedRect();
+    QImage image(pixels.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = gradient.colourAt(deviceToCanvas.map(QPointF(pixels.left() + x + 0.5, pixels.top() + y + 0.5)));
+    }
+    QBrush brush(image);
+    brush.setTransform(QTransform::fromTranslate(pixels.left(), pixels.top()) * fromDevice);
+    return brush;
+}
+
+QBrush Renderer::textureBrush(const Element::Texture &texture) const
+{
+    const QRectF &place = texture.placement;
+    QBrush brush(texture.image);
+    brush.setTransform(QTransform::fromScale(place.width() / texture.image.width(),
+                                             place.height() / texture.image.height())
+                       * QTransform::fromTranslate(place.left(), place.top()) * m_canvasToFrame);
+    return brush;
+}
+
+} // namespace art

@@ -1,0 +1,28 @@
+#include "Application.h"
+
+#include "Window.h"
+
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace toolkit {
+
+Application::Application(int &argc, char **argv)
+    : m_app(argc, argv)
+{
+    useBoardStyle();
+}
+
+void Application::useBoardStyle()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+int Application::run(Window &window)
+{
+    window.start();
+    return QApplication::exec();
+}
+
+} // namespace toolkit

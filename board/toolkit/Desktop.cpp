@@ -1,0 +1,28 @@
+#include "Desktop.h"
+
+#include "X11.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace toolkit {
+
+QSize SystemDesktop::screenSize() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize();
+}
+
+QMargins SystemDesktop::frameMargins(QWidget &window) const
+{
+    // A hidden window has no frame yet; on X11 the window manager can tell in advance
+    // what it will add.
+    if (x11::available())
+        return x11::requestFrameExtents(window);
+    window.winId();
+    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
+} // namespace toolkit

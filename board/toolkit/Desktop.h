@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+
+class QWidget;
+
+namespace toolkit {
+
+// What the window needs to know of the desktop it opens on, in logical pixels.
+// A test replaces it to try screens and window frames of any size.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+    // The whole of the main display.
+    virtual QSize screenSize() const = 0;
+    // The frame and caption bar that the window manager will put around a window
+    // that is not shown yet.
+    virtual QMargins frameMargins(QWidget &window) const = 0;
+};
+
+class SystemDesktop final : public Desktop
+{
+public:
+    QSize screenSize() const override;
+    QMargins frameMargins(QWidget &window) const override;
+};
+
+} // namespace toolkit

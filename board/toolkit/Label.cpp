@@ -1,0 +1,86 @@
+#include "Label.h"
+
+#include "Font.h"
+
+#include <QPainter>
+
+namespace toolkit {
+
+namespace {
+
+Qt::Alignment across(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Centre:
+        return Qt::AlignHCenter;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+Label::Label(const ControlSpec &spec, QWidget *parent)
+    : QWidget(parent),
+      Control(spec.name, spec.kind, spec.box),
+      m_caption(spec.caption),
+      m_back(spec.backColour),
+      m_fore(spec.foreColour),
+      m_opaque(spec.opaque),
+      m_border(spec.border),
+      m_alignment(across(spec.alignment))
+{
+    setObjectName(QString::fromLatin1(spec.name));
+    setFont(boardFont(spec.font));
+    setFocusPolicy(Qt::NoFocus);
+    // An opaque label repaints its whole box itself; Qt need not paint what lies behind.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);
+    boxChanged();
+}
+
+void Label::setCaption(const Text &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void Label::setBackColor(Colour colour)
+{
+    if (colour == m_back)
+        return;
+    m_back = colour;
+    update();
+}
+
+void Label::setForeColor(Colour colour)
+{
+    if (colour == m_fore)
+        return;
+    m_fore = colour;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    if (m_opaque)
+        p.fillRect(r, toQColor(m_back));
+    if (m_border) {
+        p.setPen(QColor(Qt::black));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    if (m_caption.empty())
+        return;
+    p.setPen(toQColor(m_fore));
+    p.setFont(font());
+    p.drawText(r, int(m_alignment | Qt::AlignTop | Qt::TextWordWrap), QString::fromStdU16String(m_caption));
+}
+
+} // namespace toolkit

@@ -1,0 +1,94 @@
+#include "Picture.h"
+
+#include "Drawing.h"
+#include "Twips.h"
+#include "Window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace toolkit {
+
+namespace {
+
+std::int16_t buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+std::int16_t shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return std::int16_t((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+                        | (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+} // namespace
+
+Picture::Picture(const ControlSpec &spec, Window &window)
+    : QWidget(&window),
+      Control(spec.name, spec.kind, spec.box),
+      m_window(window),
+      m_drawing(spec.picture ? &spec.picture() : nullptr),
+      m_enabled(spec.enabled)
+{
+    setObjectName(QString::fromLatin1(spec.name));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents, !m_enabled);
+    boxChanged();
+}
+
+void Picture::Drag(int action)
+{
+    if (action == 1)
+        m_window.beginDrag(*this, m_pressedAt);
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    if (!m_drawing)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_rendered.size() != pixels || m_rendered.devicePixelRatio() != ratio) {
+        m_rendered = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_rendered.setDevicePixelRatio(ratio);
+        m_rendered.fill(Qt::transparent);
+        QPainter canvas(&m_rendered);
+        canvas.setRenderHint(QPainter::Antialiasing);
+        canvas.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+        m_drawing->paint(canvas, QSizeF(size()) * kTwipsPerPixel);
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, m_rendered);
+}
+
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    m_pressedAt = event->position();
+    if (m_mouseDown)
+        m_mouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), toTwips(m_pressedAt.x()),
+                    toTwips(m_pressedAt.y()));
+}
+
+void Picture::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_window.isDragging(*this))
+        m_window.dragTo(mapTo(&m_window, event->position()));
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_window.isDragging(*this))
+        m_window.dropAt(mapTo(&m_window, event->position()));
+}
+
+} // namespace toolkit

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+namespace toolkit {
+
+class Drawing;
+
+// A drawing stretched over the control's frame. Only an enabled picture takes the
+// mouse; a disabled one looks the same. The drawing is rendered once for each frame
+// size and device pixel ratio; a repaint only copies the pixels.
+class Picture final : public QWidget, public Control
+{
+public:
+    // Button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in twips
+    // from the frame's top-left corner.
+    using MouseDownHandler = std::function<void(std::int16_t Button, std::int16_t shift, float x, float y)>;
+
+    Picture(const ControlSpec &spec, Window &window);
+
+    void onMouseDown(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
+
+    // Manual dragging; the action code 1 begins a drag, which the window carries on
+    // until the mouse button is released.
+    void Drag(int action);
+
+    bool takesMouse() const override { return m_enabled; }
+    QWidget *widget() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    Window &m_window;
+    const Drawing *m_drawing;
+    bool m_enabled;
+    QImage m_rendered;
+    MouseDownHandler m_mouseDown;
+    QPointF m_pressedAt;
+};
+
+} // namespace toolkit

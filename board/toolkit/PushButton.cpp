@@ -1,0 +1,69 @@
+#include "PushButton.h"
+
+#include "Font.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace toolkit {
+
+PushButton::PushButton(const ControlSpec &spec, QWidget *parent)
+    : QAbstractButton(parent), Control(spec.name, spec.kind, spec.box), m_face(toQColor(spec.backColour))
+{
+    setObjectName(QString::fromLatin1(spec.name));
+    setText(QString::fromStdU16String(spec.caption));
+    setFont(boardFont(spec.font));
+    setFocusPolicy(Qt::StrongFocus);
+    if (spec.toolTip)
+        setToolTip(QString::fromStdU16String(spec.toolTip));
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_click)
+            m_click();
+    });
+    boxChanged();
+}
+
+void PushButton::keyPressEvent(QKeyEvent *event)
+{
+    // A plain window has no default button, so Enter presses the focused one, like Space.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PushButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const bool sunken = isDown();
+    p.fillRect(r, m_face);
+
+    // A raised edge: light above and left, shadow below and right, black outside;
+    // pressed, it sinks.
+    const QColor light = sunken ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white);
+    const QColor shadow = sunken ? m_face : QColor(0x80, 0x80, 0x80);
+    p.setPen(QColor(Qt::black));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect inner = r.adjusted(1, 1, -2, -2);
+    p.setPen(light);
+    p.drawLine(inner.topLeft(), inner.topRight());
+    p.drawLine(inner.topLeft(), inner.bottomLeft());
+    p.setPen(shadow);
+    p.drawLine(inner.bottomLeft(), inner.bottomRight());
+    p.drawLine(inner.topRight(), inner.bottomRight());
+
+    const QRect text = sunken ? r.translated(1, 1) : r;
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, this->text());
+
+    if (hasFocus()) {
+        QPen dots(QColor(Qt::black), 1, Qt::DotLine);
+        p.setPen(dots);
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,244 @@
+#include "Window.h"
+
+#include "DragOutline.h"
+#include "Label.h"
+#include "Line.h"
+#include "PeriodicTimer.h"
+#include "PushButton.h"
+#include "Shape.h"
+#include "Twips.h"
+#include "X11.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace toolkit {
+
+namespace {
+
+std::unique_ptr<Control> make(const ControlSpec &spec, Window &window)
+{
+    switch (spec.kind) {
+    case Kind::PushButton:
+        return std::make_unique<PushButton>(spec, &window);
+    case Kind::Label:
+        return std::make_unique<Label>(spec, &window);
+    case Kind::PeriodicTimer:
+        return std::make_unique<PeriodicTimer>(spec);
+    case Kind::Picture:
+        return std::make_unique<Picture>(spec, window);
+    case Kind::Rectangle:
+    case Kind::Ellipse:
+        return std::make_unique<Shape>(spec, &window);
+    case Kind::Line:
+        return std::make_unique<Line>(spec, &window);
+    }
+    throw std::logic_error("unknown kind of control");
+}
+
+QPoint pixelOf(QPointF point)
+{
+    return QPoint(int(std::floor(point.x())), int(std::floor(point.y())));
+}
+
+} // namespace
+
+Window::Window(const WindowSpec &window, const ControlSpec *specs, std::size_t count)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromStdU16String(window.caption));
+    if (window.icon)
+        setWindowIcon(QIcon(QString::fromLatin1(window.icon)));
+    setFixedSize(toPixels(window.clientWidth), toPixels(window.clientHeight));
+    QPalette sky = palette();
+    sky.setColor(QPalette::Window, toQColor(window.backColour));
+    setPalette(sky);
+    setAutoFillBackground(true);
+
+    // Qt stacks later siblings in front, so the widgets are made from the back forward.
+    m_owned.resize(count);
+    for (std::size_t i = count; i-- > 0;)
+        m_owned[i] = make(specs[i], *this);
+    for (const auto &control : m_owned) {
+        m_stack.push_back(control.get());
+        if (!m_byName.emplace(control->name(), control.get()).second)
+            throw std::logic_error("two controls named " + control->name());
+    }
+
+    // The focus goes round the buttons in the order of their tab indexes.
+    std::vector<std::pair<int, QWidget *>> tabStops;
+    for (std::size_t i = 0; i < count; ++i)
+        if (specs[i].kind == Kind::PushButton)
+            tabStops.emplace_back(specs[i].tabIndex, m_owned[i]->widget());
+    std::sort(tabStops.begin(), tabStops.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    if (!tabStops.empty())
+        m_firstTabStop = tabStops.front().second;
+
+    m_outline = new DragOutline(this);
+}
+
+Window::~Window() = default;
+
+Control &Window::control(std::string_view name) const
+{
+    const auto found = m_byName.find(name);
+    if (found == m_byName.end())
+        throw std::logic_error("no control named " + std::string(name));
+    return *found->second;
+}
+
+Control *Window::controlAt(QPointF clientPixels) const
+{
+    const QPoint pixel = pixelOf(clientPixels);
+    for (Control *control : m_stack)
+        if (control->takesMouse() && control->widget()->geometry().contains(pixel))
+            return control;
+    return nullptr;
+}
+
+Control *Window::controlAtTwips(float x, float y) const
+{
+    return controlAt(QPointF(x / kTwipsPerPixel, y / kTwipsPerPixel));
+}
+
+void Window::Move(float left, std::optional<float> top)
+{
+    m_left = left;
+    m_top = top.value_or(m_top);
+    // The place is the frame's; Qt places a window that has no frame yet by its client
+    // area, so the frame that the window manager will add is stepped over here.
+    const QMargins frame = frameMargins();
+    move(toPixels(m_left) + frame.left(), toPixels(m_top) + frame.top());
+}
+
+QMargins Window::frameMargins() const
+{
+    if (!m_frameMargins)
+        m_frameMargins = m_desktop->frameMargins(*const_cast<Window *>(this));
+    return *m_frameMargins;
+}
+
+float Window::Width() const
+{
+    const QMargins frame = frameMargins();
+    return toTwips(width() + frame.left() + frame.right());
+}
+
+float Window::Height() const
+{
+    const QMargins frame = frameMargins();
+    return toTwips(height() + frame.top() + frame.bottom());
+}
+
+float Window::ScreenWidth() const
+{
+    return toTwips(m_desktop->screenSize().width());
+}
+
+float Window::ScreenHeight() const
+{
+    return toTwips(m_desktop->screenSize().height());
+}
+
+int Window::MsgBox(const Text &prompt, int buttons, const Text &title)
+{
+    return m_messageBox->show(this, prompt, buttons, title);
+}
+
+std::function<void()> Window::guarded(std::function<void()> handler)
+{
+    // The handlers catch nothing: an error is reported here and ends the program.
+    return [this, handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "skalorost: %s\n", error.what());
+            QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(error.what()));
+            std::exit(EXIT_FAILURE);
+        }
+    };
+}
+
+void Window::onLoad(std::function<void()> handler)
+{
+    m_load = guarded(std::move(handler));
+}
+
+void Window::onDragDrop(std::function<void(Control &, float, float)> handler)
+{
+    m_dragDrop = std::move(handler);
+}
+
+void Window::onClick(std::string_view button, std::function<void()> handler)
+{
+    control<PushButton>(button).onClick(guarded(std::move(handler)));
+}
+
+void Window::onTimer(std::string_view timer, std::function<void()> handler)
+{
+    control<PeriodicTimer>(timer).onTimer(guarded(std::move(handler)));
+}
+
+void Window::onMouseDown(std::string_view picture, Picture::MouseDownHandler handler)
+{
+    control<Picture>(picture).onMouseDown(
+        [this, handler = std::move(handler)](std::int16_t button, std::int16_t shift, float x, float y) {
+            guarded([&] { handler(button, shift, x, y); })();
+        });
+}
+
+void Window::start()
+{
+    if (m_load)
+        m_load();
+    if (x11::available())
+        x11::skipTaskbar(*this);
+    show();
+    if (m_firstTabStop)
+        m_firstTabStop->setFocus(Qt::TabFocusReason);
+}
+
+void Window::beginDrag(Picture &source, QPointF grabbedAt)
+{
+    m_dragged = &source;
+    m_grabbedAt = grabbedAt;
+    m_outline->showAt(source.geometry());
+}
+
+void Window::dragTo(QPointF clientPixels)
+{
+    if (!m_dragged)
+        return;
+    const QPointF topLeft = clientPixels - m_grabbedAt;
+    m_outline->showAt(QRect(QPoint(qRound(topLeft.x()), qRound(topLeft.y())), m_dragged->size()));
+}
+
+void Window::dropAt(QPointF clientPixels)
+{
+    Picture *source = m_dragged;
+    m_dragged = nullptr;
+    m_outline->clear();
+    // A release outside the client area reaches nothing; inside it, the drop goes to the
+    // frontmost control that takes the mouse, and only the window's own is handled.
+    if (!source || !rect().contains(pixelOf(clientPixels)) || controlAt(clientPixels))
+        return;
+    if (m_dragDrop)
+        guarded([&] { m_dragDrop(*source, toTwips(clientPixels.x()), toTwips(clientPixels.y())); })();
+}
+
+QRect Window::dragOutline() const
+{
+    return m_outline->frame();
+}
+
+} // namespace toolkit

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Clock.h"
+#include "Control.h"
+#include "ControlSpec.h"
+#include "Desktop.h"
+#include "MessageBox.h"
+#include "Picture.h"
+#include "Text.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace toolkit {
+
+class DragOutline;
+
+// The one top-level window: a fixed dialog frame with a close box only, no taskbar
+// entry, a client area of a fixed size, and the controls of its layout table in their
+// stacking order. It raises the events that the game binds and offers the platform's
+// services in twips: the screen, the clock, the message box.
+class Window : public QWidget
+{
+public:
+    // specs: the layout table, front of the stacking order first.
+    Window(const WindowSpec &window, const ControlSpec *specs, std::size_t count);
+    ~Window() override;
+
+    // The controls, front of the stacking order first; the timer has no widget.
+    const std::vector<Control *> &controls() const { return m_stack; }
+    Control &control(std::string_view name) const;
+    template<typename T>
+    T &control(std::string_view name) const
+    {
+        if (auto *typed = dynamic_cast<T *>(&control(name)))
+            return *typed;
+        throw std::logic_error("control of another kind: " + std::string(name));
+    }
+
+    // The frontmost control under a point of the client area that takes the mouse, or
+    // none where the point reaches the window itself.
+    Control *controlAt(QPointF clientPixels) const;
+    Control *controlAtTwips(float x, float y) const;
+
+    // The window's place on the screen (its frame's top-left) and outer size, in twips.
+    float Left() const { return m_left; }
+    float Top() const { return m_top; }
+    void Move(float left, std::optional<float> top = std::nullopt);
+    float Width() const;
+    float Height() const;
+    float ScreenWidth() const;
+    float ScreenHeight() const;
+
+    TimeValue Now() const { return m_clock->now(); }
+    int MsgBox(const Text &prompt, int buttons, const Text &title);
+
+    // Event binding: each raised event runs its handler on the user-interface thread.
+    void onLoad(std::function<void()> handler);
+    void onDragDrop(std::function<void(Control &source, float x, float y)> handler);
+    void onClick(std::string_view button, std::function<void()> handler);
+    void onTimer(std::string_view timer, std::function<void()> handler);
+    void onMouseDown(std::string_view picture, Picture::MouseDownHandler handler);
+
+    // Raises Load once, then shows the window with the focus on the first tab stop.
+    void start();
+
+    // The platform's services; tests put in their own.
+    void setClock(std::unique_ptr<Clock> clock) { m_clock = std::move(clock); }
+    void setMessageBox(std::unique_ptr<MessageBox> box) { m_messageBox = std::move(box); }
+    void setDesktop(std::unique_ptr<Desktop> desktop)
+    {
+        m_desktop = std::move(desktop);
+        m_frameMargins.reset();
+    }
+
+    // Manual dragging, driven by the dragged picture, which holds the mouse grab.
+    void beginDrag(Picture &source, QPointF grabbedAt);
+    bool isDragging(const Picture &picture) const { return m_dragged == &picture; }
+    Picture *dragged() const { return m_dragged; }
+    void dragTo(QPointF clientPixels);
+    void dropAt(QPointF clientPixels);
+    QRect dragOutline() const;
+
+private:
+    std::function<void()> guarded(std::function<void()> handler);
+    QMargins frameMargins() const;
+
+    std::vector<std::unique_ptr<Control>> m_owned;
+    std::vector<Control *> m_stack;
+    std::unordered_map<std::string_view, Control *> m_byName;
+    DragOutline *m_outline = nullptr;
+    QWidget *m_firstTabStop = nullptr;
+
+    std::unique_ptr<Clock> m_clock = std::make_unique<SystemClock>();
+    std::unique_ptr<MessageBox> m_messageBox = std::make_unique<SystemMessageBox>();
+    std::unique_ptr<Desktop> m_desktop = std::make_unique<SystemDesktop>();
+    mutable std::optional<QMargins> m_frameMargins;
+
+    std::function<void()> m_load;
+    std::function<void(Control &, float, float)> m_dragDrop;
+
+    Picture *m_dragged = nullptr;
+    QPointF m_grabbedAt;
+    float m_left = 0;
+    float m_top = 0;
+};
+
+} // namespace toolkit

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for «Скалорост», builds it, and starts the game or runs every test.
+#   bash run.sh game    install what is missing, build, start the game
+#   bash run.sh tests   install what is missing, build, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-}
+build_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2)
+test_packages=(xvfb openbox xdotool x11-utils)
+
+case "$mode" in
+  game) packages=("${build_packages[@]}") ;;
+  tests) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: bash run.sh game|tests" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "Some packages are missing. Install them first, then run this again:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+
+if [[ $mode == game ]]; then
+  exec ./build/skalorost
+fi
+
+ctest --test-dir build --output-on-failure -j "$jobs"

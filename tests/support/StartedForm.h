@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "FakeDesktop.h"
+#include "RecordingMessageBox.h"
+
+#include "board/Form1.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+// A board as the program opens it, with a clock, a message box and a desktop that the
+// test holds: a 1920 × 1200 screen and a frame of 1 pixel with a 20-pixel caption.
+struct StartedForm {
+    int seconds = 0;
+    std::vector<RecordingMessageBox::Call> boxes;
+    std::unique_ptr<Form1> form;
+
+    explicit StartedForm(std::function<void()> whileBoxOpen = {})
+    {
+        form = std::make_unique<Form1>();
+        form->setClock(std::make_unique<FakeClock>(&seconds));
+        form->setMessageBox(std::make_unique<RecordingMessageBox>(&boxes, std::move(whileBoxOpen)));
+        form->setDesktop(std::make_unique<FakeDesktop>(QSize(1920, 1200), QMargins(1, 20, 1, 1)));
+        form->start();
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the board was never exposed");
+    }
+};
+
