@@ -1,6 +1,7 @@
 #include "DropTexture.h"
 
 #include <QImage>
+#include <QPointF>
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +53,9 @@ double smoothstep(double from, double to, double x)
     return t * t * (3 - 2 * t);
 }
 
-// A drop's shade at rho, the distance from its middle as a fraction of its radius, and
-// with h the closeness to its highlight spot (1 at the spot's middle).
+// A drop's shade at rho, the distance from its middle as a fraction of its radius; h is
+// the closeness to its highlight spot, 1 at the spot's middle and 0 at its edge. Larger
+// drops have darker rims and brighter highlights.
 double dropShade(double radius, double rho, double h)
 {
     const double body = 0.1 + 0.1 * rho * rho;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include <utility>
 #include <variant>
 
 namespace art {

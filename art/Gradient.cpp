@@ -1,5 +1,8 @@
 #include "Gradient.h"
 
+#include <QImage>
+#include <QTransform>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,16 +19,23 @@ int mix(int from, int to, double t)
 
 Gradient::Gradient(const QRectF &rect, toolkit::Colour from, toolkit::Colour to, Rule rule)
     : m_rect(rect),
-      m_from(toolkit::toQColor(from).rgb()),
-      m_to(toolkit::toQColor(to).rgb()),
       m_rule(rule)
 {
+    const QRgb first = toolkit::toQColor(from).rgb();
+    const QRgb second = toolkit::toQColor(to).rgb();
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = double(i) / kSteps;
+        // Smoothstep: the colour changes most slowly near both ends.
+        const double eased = t * t * (3 - 2 * t);
+        m_ramp[std::size_t(i)] = qRgb(mix(qRed(first), qRed(second), eased), mix(qGreen(first), qGreen(second), eased),
+                                      mix(qBlue(first), qBlue(second), eased));
+    }
 }
 
-QRgb Gradient::colourAt(const QPointF &canvasPoint) const
+QRgb Gradient::colourAt(double u, double v) const
 {
-    const double u = std::clamp((canvasPoint.x() - m_rect.left()) / m_rect.width(), 0.0, 1.0);
-    const double v = std::clamp((canvasPoint.y() - m_rect.top()) / m_rect.height(), 0.0, 1.0);
+    u = std::clamp(u, 0.0, 1.0);
+    v = std::clamp(v, 0.0, 1.0);
     double t = 0;
     switch (m_rule) {
     case Rule::LargerOfUV:
@@ -38,10 +48,23 @@ QRgb Gradient::colourAt(const QPointF &canvasPoint) const
         t = std::max(std::abs(2 * u - 1), std::abs(2 * v - 1));
         break;
     }
-    // Smoothstep: the colour changes most slowly near both ends.
-    t = t * t * (3 - 2 * t);
-    return qRgb(mix(qRed(m_from), qRed(m_to), t), mix(qGreen(m_from), qGreen(m_to), t),
-                mix(qBlue(m_from), qBlue(m_to), t));
+    return m_ramp[std::size_t(t * kSteps + 0.5)];
+}
+
+QImage Gradient::image(const QSize &size, const QTransform &pixelToCanvas) const
+{
+    // u and v change by the same step from pixel to pixel along a row.
+    const QTransform toFractions = pixelToCanvas * QTransform::fromTranslate(-m_rect.left(), -m_rect.top())
+                                   * QTransform::fromScale(1 / m_rect.width(), 1 / m_rect.height());
+    const QPointF step = toFractions.map(QPointF(1, 0)) - toFractions.map(QPointF(0, 0));
+    QImage result(size, QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        const QPointF first = toFractions.map(QPointF(0.5, y + 0.5));
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            line[x] = colourAt(first.x() + x * step.x(), first.y() + x * step.y());
+    }
+    return result;
 }
 
 } // namespace art

@@ -5,6 +5,12 @@
 #include <QRectF>
 #include <QRgb>
 
+#include <array>
+
+class QImage;
+class QSize;
+class QTransform;
+
 namespace art {
 
 // A colour ramp over a rectangle of the canvas, from its first colour at t = 0 to its
@@ -21,13 +27,18 @@ public:
 
     Gradient(const QRectF &rect, toolkit::Colour from, toolkit::Colour to, Rule rule);
 
-    QRgb colourAt(const QPointF &canvasPoint) const;
+    // An opaque image of the gradient, each pixel coloured at its centre's place on
+    // the canvas.
+    QImage image(const QSize &size, const QTransform &pixelToCanvas) const;
 
 private:
+    static constexpr int kSteps = 1024;
+
+    QRgb colourAt(double u, double v) const;
+
     QRectF m_rect;
-    QRgb m_from;
-    QRgb m_to;
     Rule m_rule;
+    std::array<QRgb, kSteps + 1> m_ramp;
 };
 
 } // namespace art

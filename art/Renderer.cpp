@@ -48,16 +48,11 @@ QBrush Renderer::gradientBrush(const Gradient &gradient, const QPainterPath &fra
 {
     const QTransform toDevice = m_painter.deviceTransform();
     const QTransform fromDevice = toDevice.inverted();
-    const QTransform deviceToCanvas = fromDevice * m_canvasToFrame.inverted();
     const QRect pixels = toDevice.mapRect(framePath.boundingRect()).toAlignedRect();
-    QImage image(pixels.size(), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = gradient.colourAt(deviceToCanvas.map(QPointF(pixels.left() + x + 0.5, pixels.top() + y + 0.5)));
-    }
+    const QTransform pixelToDevice = QTransform::fromTranslate(pixels.left(), pixels.top());
+    const QImage image = gradient.image(pixels.size(), pixelToDevice * fromDevice * m_canvasToFrame.inverted());
     QBrush brush(image);
-    brush.setTransform(QTransform::fromTranslate(pixels.left(), pixels.top()) * fromDevice);
+    brush.setTransform(pixelToDevice * fromDevice);
     return brush;
 }
 
