@@ -1,6 +1,8 @@
 #include "MessageBox.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace toolkit {
 
@@ -28,6 +30,8 @@ int SystemMessageBox::show(QWidget *owner, const Text &text, int style, const Te
     QMessageBox box(iconOf(style), QString::fromStdU16String(title), QString::fromStdU16String(text),
                     QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    // The system's own box has a bare OK button; the style would add a picture to it.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
     return kAnswerOk;
 }
