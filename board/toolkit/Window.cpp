@@ -226,14 +226,28 @@ void Window::dragTo(QPointF clientPixels)
 void Window::dropAt(QPointF clientPixels)
 {
     Picture *source = m_dragged;
-    m_dragged = nullptr;
-    m_outline->clear();
+    endDrag();
     // A release outside the client area reaches nothing; inside it, the drop goes to the
     // frontmost control that takes the mouse, and only the window's own is handled.
     if (!source || !rect().contains(pixelOf(clientPixels)) || controlAt(clientPixels))
         return;
     if (m_dragDrop)
         guarded([&] { m_dragDrop(*source, toTwips(clientPixels.x()), toTwips(clientPixels.y())); })();
+}
+
+void Window::endDrag()
+{
+    m_dragged = nullptr;
+    m_outline->clear();
+}
+
+bool Window::event(QEvent *event)
+{
+    // A modal box takes the mouse: the release never comes back here, so a drag that
+    // runs when one opens ends at once, with no drop.
+    if (event->type() == QEvent::WindowBlocked)
+        endDrag();
+    return QWidget::event(event);
 }
 
 QRect Window::dragOutline() const

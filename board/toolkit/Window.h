@@ -88,7 +88,11 @@ public:
     void dropAt(QPointF clientPixels);
     QRect dragOutline() const;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void endDrag();
     std::function<void()> guarded(std::function<void()> handler);
     QMargins frameMargins() const;
 
