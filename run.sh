@@ -39,3 +39,13 @@ if [[ $mode == game ]]; then
 fi
 
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any
+# report fails the run. The real X server and valgrind runs need no second pass.
+sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$sanitize" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'x11|memcheck'

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -495,7 +496,10 @@ private Q_SLOTS:
     {
         StartedForm board;
         Form1 &form = *board.form;
-        QPointingDevice *screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+        // The test owns the device it makes.
+        const std::unique_ptr<QPointingDevice> touchScreen(
+            QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+        QPointingDevice *screen = touchScreen.get();
         QWindow *window = form.windowHandle();
 
         QTest::touchEvent(window, screen).press(0, pixelOf(kOnImg3).toPoint());
