@@ -94,6 +94,9 @@ private Q_SLOTS:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QCOMPARE(form.palette().color(QPalette::Window), colourOf(0x00F8B583));
+        const QList<QSize> icons = form.windowIcon().availableSizes();
+        QVERIFY(icons.contains(QSize(16, 16)));
+        QVERIFY(icons.contains(QSize(32, 32)));
     }
 
     void formLoadCentresTheWindowAcrossAndASixthDown_data()

@@ -21,6 +21,8 @@ void Application::useBoardStyle()
 
 int Application::run(Window &window)
 {
+    // The window's icon is the program's, so its message boxes carry it too.
+    QApplication::setWindowIcon(window.windowIcon());
     window.start();
     return QApplication::exec();
 }
