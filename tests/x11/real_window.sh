@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The built program on a real X server with a real window manager, checked from outside
+# as a desktop sees it: title, size, frame functions, taskbar, place on two screens, a
+# message box opened and closed, a flag dragged with the real pointer.
+#   real_window.sh PROGRAM [SCREENSHOT_FOLDER]
+budget=90
+source "$(dirname "$0")/session.sh"
+
+program=$1
+shots=${2:-$work}
+mkdir -p "$shots"
+
+# The client area: 1061 × 775 pixels; button "База 4" and the red flag's start frame in it.
+client_w=1061 client_h=775
+base4_x=$((920 + 134 / 2)) base4_y=$((544 + 53 / 2))
+red_x=268 red_y=600 flag_w=67
+# Only the top 48 rows of the red flag are clear of the blue flag, which starts in front
+# of it 48 pixels lower.
+red_clear_h=48
+
+# expected_frame SCREEN_W SCREEN_H LEFT RIGHT TOP BOTTOM: where the window's frame
+# belongs, "X Y": centred across, a sixth of the free height above it, worked out in
+# twips and rounded to the nearest pixel, halves up.
+expected_frame() {
+    awk -v sw="$1" -v sh="$2" -v l="$3" -v r="$4" -v t="$5" -v b="$6" -v cw=$client_w -v ch=$client_h '
+        function floor(v) { return (v >= 0 || v == int(v)) ? int(v) : int(v) - 1 }
+        BEGIN {
+            left = (sw * 15 - (cw + l + r) * 15) / 2
+            top = (sh * 15 - (ch + t + b) * 15) / 6
+            print floor(left / 15 + 0.5), floor(top / 15 + 0.5)
+        }'
+}
+
+start_program() {
+    "$program" >"$work/program.log" 2>&1 &
+    started+=($!)
+    win=$(find_window 30 '^Скалорост$') || true
+    [[ -n $win ]] || fail "no window titled Скалорост within 30 s; program said: $(cat "$work/program.log")"
+    wait_until 20 managed "$win" || fail "the window was not mapped and framed by openbox"
+    local x y
+    read -r x y < <(client_origin "$win")
+    wait_until 20 red_at $((x + red_x)) $((y + red_y)) || fail "the board was not painted: no red flag at its start"
+}
+
+# check_window SCREEN: everything the desktop can read from the main window.
+check_window() {
+    local screen=$1
+    local name w h hints motif mflags mfunc mdecor state sw sh l r t b cx cy fx fy ex ey
+
+    name=$(xprop -id "$win" -notype _NET_WM_NAME)
+    [[ $name == '_NET_WM_NAME = "Скалорост"' ]] || fail "$screen: title: $name"
+    ok "$screen: _NET_WM_NAME is \"Скалорост\""
+
+    read -r w h < <(xwininfo -id "$win" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
+    [[ "$w x $h" == "$client_w x $client_h" ]] || fail "$screen: client area $w × $h, not $client_w × $client_h"
+    ok "$screen: client area $w × $h"
+
+    hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+    grep -q "program specified minimum size: $client_w by $client_h$" <<<"$hints" \
+        && grep -q "program specified maximum size: $client_w by $client_h$" <<<"$hints" \
+        || fail "$screen: size hints do not hold the size at $client_w × $client_h:"$'\n'"$hints"
+    ok "$screen: WM_NORMAL_HINTS minimum = maximum = $client_w × $client_h"
+
+    # Flags, functions, decorations; where bit 0 (all) is set the others are exceptions.
+    motif=$(xprop -id "$win" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ,)
+    read -r mflags mfunc mdecor _ <<<"$motif"
+    [[ -n ${mdecor:-} ]] || fail "$screen: no _MOTIF_WM_HINTS"
+    ((mflags & 1 && mflags & 2)) || fail "$screen: _MOTIF_WM_HINTS sets neither functions nor decorations: $motif"
+    ((mfunc & 1)) && mfunc=$((~mfunc & 0x3f))
+    ((mdecor & 1)) && mdecor=$((~mdecor & 0x7f))
+    ((!(mfunc & 8) && !(mfunc & 16))) || fail "$screen: motif functions allow minimise or maximise: $motif"
+    ((mfunc & 32)) || fail "$screen: motif functions have no close: $motif"
+    ((!(mdecor & 32) && !(mdecor & 64))) || fail "$screen: motif decorations have minimise or maximise: $motif"
+    ok "$screen: _MOTIF_WM_HINTS $motif: close, no minimise, no maximise"
+    # openbox still draws a minimise button: it ignores those two motif bits on purpose
+    # ("dont let mwm hints kill any buttons"), so the hints are what the program controls.
+
+    state=$(xprop -id "$win" _NET_WM_STATE)
+    grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$state" || fail "$screen: not kept out of the taskbar: $state"
+    ok "$screen: _NET_WM_STATE has _NET_WM_STATE_SKIP_TASKBAR"
+
+    read -r sw sh < <(screen_size)
+    read -r l r t b < <(frame_extents "$win")
+    read -r cx cy < <(client_origin "$win")
+    read -r ex ey < <(expected_frame "$sw" "$sh" "$l" "$r" "$t" "$b")
+    fx=$((cx - l)) fy=$((cy - t))
+    # With static gravity the location the program asked for is its client area's.
+    grep -q "user specified location: $((ex + l)), $((ey + t))$" <<<"$hints" && grep -q 'window gravity: Static' <<<"$hints" \
+        || fail "$screen: asked for a place other than frame $ex, $ey (frame $l $r $t $b):"$'\n'"$hints"
+    # openbox keeps a window where its program put it, also with the caption bar above
+    # the screen's top (the 1024 × 768 screen), so the frame must stand exactly there.
+    [[ "$fx $fy" == "$ex $ey" ]] \
+        || fail "$screen: frame at $fx, $fy, not $ex, $ey (screen $sw × $sh, frame extents $l $r $t $b)"
+    ok "$screen: frame at $fx, $fy as placed for a $sw × $sh screen and a frame of $l, $r, $t, $b"
+}
+
+# has_state NAME: _NET_WM_STATE of the main window holds _NET_WM_STATE_NAME.
+has_state() {
+    grep -q "_NET_WM_STATE_$1\b" <<<"$(xprop -id "$win" _NET_WM_STATE)"
+}
+
+# openbox writes _NET_WM_STATE afresh from its own record of the window whenever that
+# changes; after an iconify the skip-taskbar state survives only if openbox took it
+# when the window was first mapped.
+check_taskbar_kept() {
+    xdotool windowminimize "$win"
+    wait_until 20 has_state HIDDEN || fail "openbox did not iconify the window"
+    has_state SKIP_TASKBAR || fail "openbox dropped the skip-taskbar state: $(xprop -id "$win" _NET_WM_STATE)"
+    ok "openbox keeps the window out of the taskbar: $(xprop -id "$win" _NET_WM_STATE | sed 's/.*= //')"
+}
+
+check_message_box() {
+    local box
+    xdotool mousemove $((cx0 + base4_x)) $((cy0 + base4_y)) click 1
+    box=$(find_window 20 '^4$') || true
+    [[ -n $box ]] || fail "a click on База 4 opened no window titled 4"
+    wait_until 20 managed "$box" || fail "the box titled 4 was not mapped"
+    wait_until 20 active "$box" || fail "the box titled 4 took no focus"
+    shot "$shots/message_box_4.png"
+    ok "a click on База 4 opened a window titled 4 (screenshot message_box_4.png)"
+
+    xdotool key Return
+    wait_until 20 not viewable "$box" || fail "Enter did not close the box titled 4"
+    ok "Enter closed it"
+}
+
+# red_at X Y BOX: a fresh screenshot, now.png, shows the red flag's cloth at that screen
+# place as BOX (or any red cloth there when BOX is empty).
+red_at() {
+    shot "$work/now.png" || return 1
+    local found
+    found=$(red_box "$work/now.png" "$1" "$2" $flag_w $red_clear_h)
+    [[ -n $found && ( -z ${3:-} || $found == "$3" ) ]]
+}
+
+check_flag_drag() {
+    local drop_x=450 drop_y=330 new_x new_y before after left
+    # A drop at x, y puts the flag's left at x - 33.5 and its top at y - 25 pixels,
+    # halves rounding up.
+    new_x=$((drop_x - 33)) new_y=$((drop_y - 25))
+
+    shot "$work/before.png"
+    before=$(red_box "$work/before.png" $((cx0 + red_x)) $((cy0 + red_y)) $flag_w $red_clear_h)
+    [[ -n $before ]] || fail "no red cloth at the red flag's start place"
+    [[ -z $(red_box "$work/before.png" $((cx0 + new_x)) $((cy0 + new_y)) $flag_w $red_clear_h) ]] \
+        || fail "red already where the flag is to go"
+
+    drag $((cx0 + red_x + 33)) $((cy0 + red_y + 20)) $((cx0 + drop_x)) $((cy0 + drop_y))
+    if ! wait_until 20 red_at $((cx0 + new_x)) $((cy0 + new_y)) "$before"; then
+        cp "$work/now.png" "$shots/flag_dragged.png"
+        after=$(red_box "$work/now.png" $((cx0 + new_x)) $((cy0 + new_y)) $flag_w $red_clear_h)
+        fail "the red cloth at the drop place is ${after:-none}, not $before as at the start" \
+            "(frame $new_x, $new_y; screenshot flag_dragged.png)"
+    fi
+    cp "$work/now.png" "$shots/flag_dragged.png"
+    left=$(red_box "$work/now.png" $((cx0 + red_x)) $((cy0 + red_y)) $flag_w $red_clear_h)
+    [[ -z $left ]] || fail "red cloth left at the start place: $left"
+    ok "the red flag dragged from $((red_x + 33)), $((red_y + 20)) to $drop_x, $drop_y stands at $new_x, $new_y" \
+        "(cloth $before of its frame, none left at the start; screenshot flag_dragged.png)"
+}
+
+[[ -x $program ]] || fail "no program at $program"
+
+for screen in 1280x1024 1024x768; do
+    echo "--- screen $screen"
+    start_x "$screen"
+    start_wm
+    start_program
+    check_window "$screen"
+    shot "$shots/window_$screen.png"
+    ok "$screen: screenshot window_$screen.png"
+    if [[ $screen == 1280x1024 ]]; then
+        read -r cx0 cy0 < <(client_origin "$win")
+        check_message_box
+        check_flag_drag
+    else
+        check_taskbar_kept
+    fi
+done
+echo "all checks passed"
