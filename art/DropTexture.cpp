@@ -94,12 +94,12 @@ QImage makeTexture()
         for (int y = std::max(0, int(cy - radius - 1)); y < std::min(kHeight, int(cy + radius + 2)); ++y) {
             for (int x = std::max(0, int(cx - radius - 1)); x < std::min(kWidth, int(cx + radius + 2)); ++x) {
                 const double px = x + 0.5, py = y + 0.5;
-                const double d = std::hypot(px - cx, py - cy);
+                const double d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
                 // Coverage of the texel by the drop's edge, so small drops stay round.
                 const double cover = std::clamp(radius - d + 0.5, 0.0, 1.0);
                 if (cover <= 0)
                     continue;
-                const double toSpot = std::hypot(px - shine.x(), py - shine.y()) / spot;
+                const double toSpot = std::sqrt((px - shine.x()) * (px - shine.x()) + (py - shine.y()) * (py - shine.y())) / spot;
                 double &s = shade[y * kWidth + x];
                 s += (dropShade(radius, std::min(1.0, d / radius), 1 - toSpot * toSpot) - s) * cover;
             }

@@ -4,11 +4,15 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace toolkit {
 
 namespace {
+
+constexpr int kBandRows = 16;
 
 Box boundingBox(const Box &ends)
 {
@@ -52,7 +56,27 @@ void Line::boxChanged()
 
 void Line::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (pixels != m_renderedSize || ratio != m_renderedRatio)
+        render(pixels, ratio);
     QPainter p(this);
+    p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (const Piece &piece : m_pieces)
+        p.drawImage(piece.at, piece.pixels);
+}
+
+// The end points in the widget follow from its size alone, so the size is key enough.
+// Stroked once on a transparent image, the line blends onto the board exactly as if it
+// were stroked there.
+void Line::render(const QSize &pixels, qreal ratio)
+{
+    m_renderedSize = pixels;
+    m_renderedRatio = ratio;
+    QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(ratio);
+    whole.fill(Qt::transparent);
+    QPainter p(&whole);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::RoundCap));
     const QPointF origin = pos();
@@ -60,6 +84,30 @@ void Line::paintEvent(QPaintEvent *)
         return QPointF(toPixels(float(twips.x())), toPixels(float(twips.y()))) - origin + QPointF(0.5, 0.5);
     };
     p.drawLine(local(start()), local(end()));
+    p.end();
+
+    m_pieces.clear();
+    for (int top = 0; top < whole.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, whole.height() - top);
+        int left = whole.width();
+        int right = -1;
+        for (int y = top; y < top + rows; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(whole.constScanLine(y));
+            const auto *end = line + whole.width();
+            const auto *first = std::find_if(line, end, [](QRgb pixel) { return pixel != 0; });
+            if (first == end)
+                continue;
+            const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first),
+                                            [](QRgb pixel) { return pixel != 0; });
+            left = std::min(left, int(first - line));
+            right = std::max(right, int(last.base() - line) - 1);
+        }
+        if (right < left)
+            continue;
+        QImage piece = whole.copy(left, top, right + 1 - left, rows);
+        piece.setDevicePixelRatio(1);
+        m_pieces.push_back({QPoint(left, top), std::move(piece)});
+    }
 }
 
 } // namespace toolkit

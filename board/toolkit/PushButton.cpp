@@ -35,9 +35,23 @@ void PushButton::keyPressEvent(QKeyEvent *event)
 
 void PushButton::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    const Look look{(QSizeF(size()) * ratio).toSize(), ratio, isDown(), hasFocus(), text()};
+    if (look != m_renderedLook)
+        render(look);
     QPainter p(this);
+    p.drawImage(0, 0, m_rendered);
+}
+
+// The face is opaque, so the image needs no alpha and its copy is a plain one.
+void PushButton::render(const Look &look)
+{
+    m_renderedLook = look;
+    m_rendered = QImage(look.pixels, QImage::Format_RGB32);
+    m_rendered.setDevicePixelRatio(look.ratio);
+    QPainter p(&m_rendered);
     const QRect r = rect();
-    const bool sunken = isDown();
+    const bool sunken = look.sunken;
     p.fillRect(r, m_face);
 
     // A raised edge: light above and left, shadow below and right, black outside;
@@ -57,9 +71,9 @@ void PushButton::paintEvent(QPaintEvent *)
     const QRect text = sunken ? r.translated(1, 1) : r;
     p.setPen(palette().color(QPalette::ButtonText));
     p.setFont(font());
-    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, this->text());
+    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, look.text);
 
-    if (hasFocus()) {
+    if (look.focused) {
         QPen dots(QColor(Qt::black), 1, Qt::DotLine);
         p.setPen(dots);
         p.drawRect(r.adjusted(4, 4, -5, -5));
