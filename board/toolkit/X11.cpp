@@ -29,11 +29,27 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
+// The atoms the window needs, asked for together so that they cost one round trip.
+struct Atoms {
+    xcb_atom_t supported, requestFrameExtents, frameExtents, state, skipTaskbar;
+};
+
+const Atoms &atoms(xcb_connection_t *c)
 {
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static const Atoms known = [c] {
+        static const char *const names[] = {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                                            "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"};
+        xcb_intern_atom_cookie_t cookies[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            cookies[i] = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(names[i])), names[i]);
+        xcb_atom_t found[std::size(names)];
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr));
+            found[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return Atoms{found[0], found[1], found[2], found[3], found[4]};
+    }();
+    return known;
 }
 
 xcb_window_t rootOf(xcb_connection_t *c)
@@ -54,7 +70,7 @@ std::vector<std::uint32_t> cardinals(xcb_connection_t *c, xcb_window_t window, x
 
 bool windowManagerSupports(xcb_connection_t *c, xcb_atom_t feature)
 {
-    for (std::uint32_t supported : cardinals(c, rootOf(c), atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM))
+    for (std::uint32_t supported : cardinals(c, rootOf(c), atoms(c).supported, XCB_ATOM_ATOM))
         if (supported == feature)
             return true;
     return false;
@@ -71,7 +87,7 @@ QMargins requestFrameExtents(QWidget &window)
 {
     xcb_connection_t *c = connection();
     const auto id = xcb_window_t(window.winId());
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t request = atoms(c).requestFrameExtents;
     if (!windowManagerSupports(c, request))
         return {};
 
@@ -87,7 +103,7 @@ QMargins requestFrameExtents(QWidget &window)
 
     // The answer is a property on our window; Qt's event reader owns the event queue,
     // so poll the property for a moment instead of waiting for its notify event.
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = atoms(c).frameExtents;
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 500) {
@@ -97,7 +113,7 @@ QMargins requestFrameExtents(QWidget &window)
             return QMargins(qRound(v[0] / ratio), qRound(v[2] / ratio), qRound(v[1] / ratio),
                             qRound(v[3] / ratio));
         }
-        QThread::msleep(2);
+        QThread::usleep(200);
     }
     return {};
 }
@@ -106,10 +122,9 @@ void skipTaskbar(QWidget &window)
 {
     xcb_connection_t *c = connection();
     const auto id = xcb_window_t(window.winId());
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
     // Qt merges the states it sets when it maps the window with those already there.
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, atoms(c).state, XCB_ATOM_ATOM, 32, 1,
+                        &atoms(c).skipTaskbar);
     xcb_flush(c);
 }
 
