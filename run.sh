@@ -27,6 +27,13 @@ if [[ $mode == game ]]; then
 fi
 
 ctest --test-dir build --output-on-failure -j "$jobs"
+# What the storm played and what the real window showed, from the test log.
+show_log() {
+  local log=$1/Testing/Temporary/LastTest.log
+  grep '^storm:' "$log" || true
+  sed -n '/^"real_window" start time/,/^<end of output>/p' "$log" | grep -E '^(ok|---|all)' || true
+}
+show_log build
 
 # The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer; any
 # report fails the run. The real X server and valgrind runs need no second pass.
@@ -37,3 +44,4 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE 'x11|memcheck'
+show_log build-sanitize
