@@ -1,9 +1,9 @@
+#include "support/Pointer.h"
 #include "support/StartedForm.h"
 
 #include "board/LayoutTable.h"
 #include "board/Messages.h"
 #include "board/toolkit/Application.h"
-#include "board/toolkit/Twips.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -29,37 +29,11 @@
 
 namespace {
 
-using toolkit::kTwipsPerPixel;
-
 constexpr char kProbeVariable[] = "SKALOROST_FAULTS_PROBE";
 
 QString qs(const char16_t *text)
 {
     return QString::fromUtf16(text);
-}
-
-QPoint pixelOf(QPointF twips)
-{
-    return QPoint(qRound(twips.x() / kTwipsPerPixel), qRound(twips.y() / kTwipsPerPixel));
-}
-
-// The mouse as the window system reports it, through the window, in logical pixels.
-void mouse(QWindow *window, QEvent::Type type, QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QTest::lastMouseTimestamp += 1000; // never a double click
-    qt_handleMouseEvent(window, pixel, window->mapToGlobal(QPointF(pixel)), held,
-                        type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier,
-                        QTest::lastMouseTimestamp);
-    QCoreApplication::processEvents();
-}
-
-void mouseDrag(QWindow *window, QPoint from, QPoint to)
-{
-    mouse(window, QEvent::MouseButtonPress, from);
-    mouse(window, QEvent::MouseMove, (from + to) / 2);
-    mouse(window, QEvent::MouseMove, to);
-    mouse(window, QEvent::MouseButtonRelease, to);
 }
 
 QString placeText(const toolkit::Control &c)
@@ -185,9 +159,9 @@ QStringList logicalReport()
         report << QStringLiteral("colour at %1,%2: %3").arg(p.x()).arg(p.y()).arg(image.pixelColor(device).name());
     }
 
-    QWindow *window = form.windowHandle();
-    mouseDrag(window, pixelOf({4605, 9900}), pixelOf({6000, 6000}));
-    mouseDrag(window, pixelOf({4500, 9300}), pixelOf({14805, 8565})); // onto "База 4": stays
+    Pointer pointer(form);
+    pointer.drag({4605, 9900}, {6000, 6000});
+    pointer.drag({4500, 9300}, {14805, 8565}); // onto "База 4": stays
     report << placeText(form.Img1) << placeText(form.Img3)
            << QStringLiteral("Img1 at %1,%2").arg(form.Img1.x()).arg(form.Img1.y());
     return report;
@@ -278,10 +252,10 @@ private Q_SLOTS:
                 QCOMPARE(w->geometry(), usual.form->controls()[i]->widget()->geometry());
 
         // Nothing moves it back inside, whatever happens on the board.
-        QWindow *window = form.windowHandle();
-        mouseDrag(window, pixelOf({4605, 9900}), pixelOf({6000, 6000}));
-        mouse(window, QEvent::MouseButtonPress, pixelOf({14805, 8565}));
-        mouse(window, QEvent::MouseButtonRelease, pixelOf({14805, 8565}));
+        Pointer pointer(form);
+        pointer.drag({4605, 9900}, {6000, 6000});
+        pointer.press({14805, 8565});
+        pointer.release({14805, 8565});
         QTest::qWait(50);
         QCOMPARE(form.Img1.Left(), 5497.5f);
         QCOMPARE(boxes.size(), std::size_t(1));
@@ -399,10 +373,10 @@ private Q_SLOTS:
         QFETCH(QPointF, from);
         QFETCH(QPointF, to);
         QFETCH(QString, state);
-        const QPoint start = pixelOf(from), end = pixelOf(to);
+        const QPoint start = pixelOf(from).toPoint(), end = pixelOf(to).toPoint();
 
         StartedForm byMouse;
-        mouseDrag(byMouse.form->windowHandle(), start, end);
+        Pointer(*byMouse.form).drag(from, to);
         QCOMPARE(stateOf(byMouse), state);
 
         StartedForm byTouch;
@@ -421,8 +395,8 @@ private Q_SLOTS:
         QWindow *window = board.form->windowHandle();
         const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
         QTest::QTouchEventSequence fingers = QTest::touchEvent(window, screen.get(), false);
-        const QPoint onImg1 = pixelOf({4605, 9900}), onImg2 = pixelOf({4500, 11010});
-        const QPoint mountain = pixelOf({6000, 6000}), sky = pixelOf({3000, 1500});
+        const QPoint onImg1 = pixelOf({4605, 9900}).toPoint(), onImg2 = pixelOf({4500, 11010}).toPoint();
+        const QPoint mountain = pixelOf({6000, 6000}).toPoint(), sky = pixelOf({3000, 1500}).toPoint();
 
         // One player drags Img1 while another puts a finger on Img2 and slides it to the sky.
         fingers.press(0, onImg1).commit();
