@@ -16,16 +16,16 @@ constexpr Colour kDarkRed = 0x000000C0;
 constexpr Colour kDarkBlue = 0x00800000;
 constexpr Colour kVeryPaleBlue = 0x00FBF2E6;
 
-constexpr FontSpec kButtonFont{18, true, false, false};
-constexpr FontSpec kSummitFont{18, true, true, true};
-constexpr FontSpec kCountFont{26.25f, true, true, false};
-constexpr FontSpec kCreditFont{9.75f, false, false, false};
-constexpr FontSpec kPictureCreditFont{9.75f, false, false, true};
+constexpr FontStyle kButtonFont{18, true, false, false};
+constexpr FontStyle kSummitFont{18, true, true, true};
+constexpr FontStyle kCountFont{26.25f, true, true, false};
+constexpr FontStyle kCreditFont{9.75f, false, false, false};
+constexpr FontStyle kPictureCreditFont{9.75f, false, false, true};
 
-constexpr ControlSpec button(const char *name, Box box, const char16_t *caption, Colour face, int tab,
-                   FontSpec font = kButtonFont, const char16_t *toolTip = nullptr)
+constexpr ControlRow button(const char *name, Box box, const char16_t *caption, Colour face, int tab,
+                   FontStyle font = kButtonFont, const char16_t *toolTip = nullptr)
 {
-    ControlSpec s;
+    ControlRow s;
     s.kind = Kind::PushButton;
     s.name = name;
     s.box = box;
@@ -37,10 +37,10 @@ constexpr ControlSpec button(const char *name, Box box, const char16_t *caption,
     return s;
 }
 
-constexpr ControlSpec label(const char *name, Box box, const char16_t *caption, bool opaque, Colour back, Colour text,
-                  bool border, FontSpec font, int tab)
+constexpr ControlRow label(const char *name, Box box, const char16_t *caption, bool opaque, Colour back, Colour text,
+                  bool border, FontStyle font, int tab)
 {
-    ControlSpec s;
+    ControlRow s;
     s.kind = Kind::Label;
     s.name = name;
     s.box = box;
@@ -55,9 +55,9 @@ constexpr ControlSpec label(const char *name, Box box, const char16_t *caption, 
     return s;
 }
 
-constexpr ControlSpec timer(const char *name, int interval)
+constexpr ControlRow timer(const char *name, int interval)
 {
-    ControlSpec s;
+    ControlRow s;
     s.kind = Kind::PeriodicTimer;
     s.name = name;
     s.interval = interval;
@@ -65,9 +65,9 @@ constexpr ControlSpec timer(const char *name, int interval)
     return s;
 }
 
-constexpr ControlSpec picture(const char *name, Box box, const Drawing &(*drawing)(), bool enabled)
+constexpr ControlRow picture(const char *name, Box box, const Drawing &(*drawing)(), bool enabled)
 {
-    ControlSpec s;
+    ControlRow s;
     s.kind = Kind::Picture;
     s.name = name;
     s.box = box;
@@ -77,10 +77,10 @@ constexpr ControlSpec picture(const char *name, Box box, const Drawing &(*drawin
 }
 
 // A rectangle or an ellipse: opaque in its back colour, or filled solid in its fill colour.
-constexpr ControlSpec shape(Kind kind, const char *name, Box box, Colour border, int borderWidth, bool filled,
+constexpr ControlRow shape(Kind kind, const char *name, Box box, Colour border, int borderWidth, bool filled,
                   Colour interior)
 {
-    ControlSpec s;
+    ControlRow s;
     s.kind = kind;
     s.name = name;
     s.box = box;
@@ -93,9 +93,9 @@ constexpr ControlSpec shape(Kind kind, const char *name, Box box, Colour border,
 }
 
 // Every route line is solid, 3 pixels wide, dark red.
-constexpr ControlSpec line(const char *name, float x1, float y1, float x2, float y2)
+constexpr ControlRow line(const char *name, float x1, float y1, float x2, float y2)
 {
-    ControlSpec s;
+    ControlRow s;
     s.kind = Kind::Line;
     s.name = name;
     s.box = Box{x1, y1, x2, y2};
@@ -111,9 +111,9 @@ constexpr bool kOpaque = false;
 
 } // namespace
 
-constexpr WindowSpec kWindow{u"Скалорост", 0x00F8B583, 15915, 11625, art::kIconResource};
+constexpr WindowProperties kWindow{u"Скалорост", 0x00F8B583, 15915, 11625, art::kIconResource};
 
-constexpr ControlSpec kLayout[] = {
+constexpr ControlRow kLayout[] = {
     button("Cmd1", {0, 10780, 2000, 800}, u"Время", kBlue, 9),
     timer("Timer1", 1000),
     button("Command21", {12000, 10680, 1695, 800}, u"?", kWhite, 8, kButtonFont, u"About"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/toolkit/ControlSpec.h"
+#include "board/toolkit/ControlRow.h"
 
 #include <cstddef>
 
@@ -8,8 +8,8 @@
 // the front first.
 namespace board {
 
-extern const toolkit::WindowSpec kWindow;
-extern const toolkit::ControlSpec kLayout[];
+extern const toolkit::WindowProperties kWindow;
+extern const toolkit::ControlRow kLayout[];
 extern const std::size_t kLayoutSize;
 
 } // namespace board

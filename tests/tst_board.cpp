@@ -43,13 +43,13 @@ private Q_SLOTS:
         QSet<QString> names;
         QSet<int> tabs;
         for (std::size_t i = 0; i < board::kLayoutSize; ++i) {
-            const toolkit::ControlSpec &spec = board::kLayout[i];
-            ++kinds[spec.kind];
-            QVERIFY2(!names.contains(QLatin1String(spec.name)), spec.name);
-            names.insert(QLatin1String(spec.name));
-            if (spec.tabIndex >= 0) {
-                QVERIFY2(!tabs.contains(spec.tabIndex), spec.name);
-                tabs.insert(spec.tabIndex);
+            const toolkit::ControlRow &row = board::kLayout[i];
+            ++kinds[row.kind];
+            QVERIFY2(!names.contains(QLatin1String(row.name)), row.name);
+            names.insert(QLatin1String(row.name));
+            if (row.tabIndex >= 0) {
+                QVERIFY2(!tabs.contains(row.tabIndex), row.name);
+                tabs.insert(row.tabIndex);
             }
         }
         QCOMPARE(kinds[Kind::PushButton], 10);
@@ -158,19 +158,19 @@ private Q_SLOTS:
             QCOMPARE(flag.Height(), 1500.0f);
         }
         for (std::size_t i = 0; i < board::kLayoutSize; ++i) {
-            const toolkit::ControlSpec &spec = board::kLayout[i];
-            if (spec.kind == Kind::Picture && spec.enabled)
+            const toolkit::ControlRow &row = board::kLayout[i];
+            if (row.kind == Kind::Picture && row.enabled)
                 continue;
             const toolkit::Control &c = *form.controls()[i];
-            if (spec.kind == Kind::Line) {
+            if (row.kind == Kind::Line) {
                 const auto &line = static_cast<const toolkit::Line &>(c);
-                QCOMPARE(line.start(), QPointF(spec.box.left, spec.box.top));
-                QCOMPARE(line.end(), QPointF(spec.box.width, spec.box.height));
+                QCOMPARE(line.start(), QPointF(row.box.left, row.box.top));
+                QCOMPARE(line.end(), QPointF(row.box.width, row.box.height));
             } else {
-                QCOMPARE(c.Left(), spec.box.left);
-                QCOMPARE(c.Top(), spec.box.top);
-                QCOMPARE(c.Width(), spec.box.width);
-                QCOMPARE(c.Height(), spec.box.height);
+                QCOMPARE(c.Left(), row.box.left);
+                QCOMPARE(c.Top(), row.box.top);
+                QCOMPARE(c.Width(), row.box.width);
+                QCOMPARE(c.Height(), row.box.height);
             }
         }
         QCOMPARE(form.StartTime.isEmpty(), true);

@@ -71,7 +71,7 @@ std::vector<Shown> everythingShown(Form1 &form)
 {
     std::vector<Shown> shown;
     for (std::size_t i = 0; i < board::kLayoutSize; ++i) {
-        const toolkit::ControlSpec &row = board::kLayout[i];
+        const toolkit::ControlRow &row = board::kLayout[i];
         if (QWidget *w = form.control(row.name).widget(); w && *row.caption)
             shown.push_back({QString::fromLatin1(row.name), qs(row.caption), w->font()});
     }

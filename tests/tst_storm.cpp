@@ -26,7 +26,7 @@
 
 namespace {
 
-using toolkit::ControlSpec;
+using toolkit::ControlRow;
 using toolkit::Kind;
 using toolkit::toPixels;
 
@@ -203,7 +203,7 @@ QRect pixelsOf(const toolkit::Box &box)
     return QRect(toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height));
 }
 
-bool takesMouse(const ControlSpec &row)
+bool takesMouse(const ControlRow &row)
 {
     return row.kind == Kind::PushButton || row.kind == Kind::Label || (row.kind == Kind::Picture && row.enabled);
 }
@@ -604,7 +604,7 @@ private:
         if (controls.size() != board::kLayoutSize)
             return Broken{"48 controls", std::to_string(controls.size()) + " controls"};
         for (std::size_t i = 0; i < board::kLayoutSize; ++i) {
-            const ControlSpec &row = board::kLayout[i];
+            const ControlRow &row = board::kLayout[i];
             toolkit::Control &c = *controls[i];
             if (c.name() != row.name || c.kind() != row.kind)
                 return Broken{"stacking", "position " + std::to_string(i + 1) + " holds " + c.name()};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlSpec.h"
+#include "ControlRow.h"
 
 #include <optional>
 #include <string>

@@ -4,14 +4,14 @@
 
 namespace toolkit {
 
-QFont boardFont(const FontSpec &spec)
+QFont boardFont(const FontStyle &row)
 {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(qMax(1, qRound(spec.points * 20.0f / kTwipsPerPixel)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(qMax(1, qRound(row.points * 20.0f / kTwipsPerPixel)));
+    font.setBold(row.bold);
+    font.setItalic(row.italic);
+    font.setUnderline(row.underline);
     return font;
 }
 

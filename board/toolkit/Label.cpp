@@ -23,18 +23,18 @@ Qt::Alignment across(Alignment alignment)
 
 } // namespace
 
-Label::Label(const ControlSpec &spec, QWidget *parent)
+Label::Label(const ControlRow &row, QWidget *parent)
     : QWidget(parent),
-      Control(spec.name, spec.kind, spec.box),
-      m_caption(spec.caption),
-      m_back(spec.backColour),
-      m_fore(spec.foreColour),
-      m_opaque(spec.opaque),
-      m_border(spec.border),
-      m_alignment(across(spec.alignment))
+      Control(row.name, row.kind, row.box),
+      m_caption(row.caption),
+      m_back(row.backColour),
+      m_fore(row.foreColour),
+      m_opaque(row.opaque),
+      m_border(row.border),
+      m_alignment(across(row.alignment))
 {
-    setObjectName(QString::fromLatin1(spec.name));
-    setFont(boardFont(spec.font));
+    setObjectName(QString::fromLatin1(row.name));
+    setFont(boardFont(row.font));
     setFocusPolicy(Qt::NoFocus);
     // An opaque label repaints its whole box itself; Qt need not paint what lies behind.
     setAttribute(Qt::WA_OpaquePaintEvent, m_opaque);

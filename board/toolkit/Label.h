@@ -13,7 +13,7 @@ namespace toolkit {
 class Label final : public QWidget, public Control
 {
 public:
-    Label(const ControlSpec &spec, QWidget *parent);
+    Label(const ControlRow &row, QWidget *parent);
 
     Text Caption() const { return m_caption; }
     void setCaption(const Text &caption);

@@ -22,15 +22,15 @@ Box boundingBox(const Box &ends)
 
 } // namespace
 
-Line::Line(const ControlSpec &spec, QWidget *parent)
+Line::Line(const ControlRow &row, QWidget *parent)
     : QWidget(parent),
-      Control(spec.name, spec.kind, boundingBox(spec.box)),
-      m_colour(toQColor(spec.foreColour)),
-      m_width(spec.borderWidth),
-      m_startsLeft(spec.box.left <= spec.box.width),
-      m_startsTop(spec.box.top <= spec.box.height)
+      Control(row.name, row.kind, boundingBox(row.box)),
+      m_colour(toQColor(row.foreColour)),
+      m_width(row.borderWidth),
+      m_startsLeft(row.box.left <= row.box.width),
+      m_startsTop(row.box.top <= row.box.height)
 {
-    setObjectName(QString::fromLatin1(spec.name));
+    setObjectName(QString::fromLatin1(row.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     boxChanged();

@@ -17,8 +17,8 @@ namespace toolkit {
 class Line final : public QWidget, public Control
 {
 public:
-    // The spec's box holds the end points: (left, top) to (width, height).
-    Line(const ControlSpec &spec, QWidget *parent);
+    // The row's box holds the end points: (left, top) to (width, height).
+    Line(const ControlRow &row, QWidget *parent);
 
     QPointF start() const; // in twips of the window
     QPointF end() const;

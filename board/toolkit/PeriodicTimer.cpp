@@ -2,12 +2,12 @@
 
 namespace toolkit {
 
-PeriodicTimer::PeriodicTimer(const ControlSpec &spec)
-    : Control(spec.name, spec.kind, spec.box)
+PeriodicTimer::PeriodicTimer(const ControlRow &row)
+    : Control(row.name, row.kind, row.box)
 {
-    m_timer.setInterval(spec.interval);
+    m_timer.setInterval(row.interval);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
-    setEnabled(spec.enabled);
+    setEnabled(row.enabled);
 }
 
 void PeriodicTimer::setEnabled(bool enabled)

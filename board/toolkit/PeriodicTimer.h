@@ -14,7 +14,7 @@ namespace toolkit {
 class PeriodicTimer final : public Control
 {
 public:
-    explicit PeriodicTimer(const ControlSpec &spec);
+    explicit PeriodicTimer(const ControlRow &row);
 
     void onTimer(std::function<void()> handler) { m_tick = std::move(handler); }
 

@@ -33,14 +33,14 @@ std::int16_t shiftCode(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-Picture::Picture(const ControlSpec &spec, Window &window)
+Picture::Picture(const ControlRow &row, Window &window)
     : QWidget(&window),
-      Control(spec.name, spec.kind, spec.box),
+      Control(row.name, row.kind, row.box),
       m_window(window),
-      m_drawing(spec.picture ? &spec.picture() : nullptr),
-      m_enabled(spec.enabled)
+      m_drawing(row.picture ? &row.picture() : nullptr),
+      m_enabled(row.enabled)
 {
-    setObjectName(QString::fromLatin1(spec.name));
+    setObjectName(QString::fromLatin1(row.name));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents, !m_enabled);
     boxChanged();

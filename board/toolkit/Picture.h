@@ -22,7 +22,7 @@ public:
     // from the frame's top-left corner.
     using MouseDownHandler = std::function<void(std::int16_t Button, std::int16_t shift, float x, float y)>;
 
-    Picture(const ControlSpec &spec, Window &window);
+    Picture(const ControlRow &row, Window &window);
 
     void onMouseDown(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
 

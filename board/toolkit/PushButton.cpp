@@ -7,15 +7,15 @@
 
 namespace toolkit {
 
-PushButton::PushButton(const ControlSpec &spec, QWidget *parent)
-    : QAbstractButton(parent), Control(spec.name, spec.kind, spec.box), m_face(toQColor(spec.backColour))
+PushButton::PushButton(const ControlRow &row, QWidget *parent)
+    : QAbstractButton(parent), Control(row.name, row.kind, row.box), m_face(toQColor(row.backColour))
 {
-    setObjectName(QString::fromLatin1(spec.name));
-    setText(QString::fromStdU16String(spec.caption));
-    setFont(boardFont(spec.font));
+    setObjectName(QString::fromLatin1(row.name));
+    setText(QString::fromStdU16String(row.caption));
+    setFont(boardFont(row.font));
     setFocusPolicy(Qt::StrongFocus);
-    if (spec.toolTip)
-        setToolTip(QString::fromStdU16String(spec.toolTip));
+    if (row.toolTip)
+        setToolTip(QString::fromStdU16String(row.toolTip));
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_click)
             m_click();

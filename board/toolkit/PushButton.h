@@ -16,7 +16,7 @@ namespace toolkit {
 class PushButton final : public QAbstractButton, public Control
 {
 public:
-    PushButton(const ControlSpec &spec, QWidget *parent);
+    PushButton(const ControlRow &row, QWidget *parent);
 
     void onClick(std::function<void()> handler) { m_click = std::move(handler); }
 

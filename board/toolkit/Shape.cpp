@@ -18,16 +18,16 @@ constexpr int kNarrowestFill = 8;
 
 } // namespace
 
-Shape::Shape(const ControlSpec &spec, QWidget *parent)
+Shape::Shape(const ControlRow &row, QWidget *parent)
     : QWidget(parent),
-      Control(spec.name, spec.kind, spec.box),
-      m_border(toQColor(spec.borderColour)),
-      m_borderWidth(spec.borderWidth),
+      Control(row.name, row.kind, row.box),
+      m_border(toQColor(row.borderColour)),
+      m_borderWidth(row.borderWidth),
       // A solid fill covers the back colour.
-      m_interior(toQColor(spec.filled ? spec.fillColour : spec.backColour)),
-      m_hasInterior(spec.filled || spec.opaque)
+      m_interior(toQColor(row.filled ? row.fillColour : row.backColour)),
+      m_hasInterior(row.filled || row.opaque)
 {
-    setObjectName(QString::fromLatin1(spec.name));
+    setObjectName(QString::fromLatin1(row.name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     boxChanged();

@@ -15,7 +15,7 @@ namespace toolkit {
 class Shape final : public QWidget, public Control
 {
 public:
-    Shape(const ControlSpec &spec, QWidget *parent);
+    Shape(const ControlRow &row, QWidget *parent);
 
     bool takesMouse() const override { return false; }
     QWidget *widget() override { return this; }

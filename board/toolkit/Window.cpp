@@ -22,22 +22,22 @@ namespace toolkit {
 
 namespace {
 
-std::unique_ptr<Control> make(const ControlSpec &spec, Window &window)
+std::unique_ptr<Control> make(const ControlRow &row, Window &window)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::PushButton:
-        return std::make_unique<PushButton>(spec, &window);
+        return std::make_unique<PushButton>(row, &window);
     case Kind::Label:
-        return std::make_unique<Label>(spec, &window);
+        return std::make_unique<Label>(row, &window);
     case Kind::PeriodicTimer:
-        return std::make_unique<PeriodicTimer>(spec);
+        return std::make_unique<PeriodicTimer>(row);
     case Kind::Picture:
-        return std::make_unique<Picture>(spec, window);
+        return std::make_unique<Picture>(row, window);
     case Kind::Rectangle:
     case Kind::Ellipse:
-        return std::make_unique<Shape>(spec, &window);
+        return std::make_unique<Shape>(row, &window);
     case Kind::Line:
-        return std::make_unique<Line>(spec, &window);
+        return std::make_unique<Line>(row, &window);
     }
     throw std::logic_error("unknown kind of control");
 }
@@ -49,7 +49,7 @@ QPoint pixelOf(QPointF point)
 
 } // namespace
 
-Window::Window(const WindowSpec &window, const ControlSpec *specs, std::size_t count)
+Window::Window(const WindowProperties &window, const ControlRow *rows, std::size_t count)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -65,7 +65,7 @@ Window::Window(const WindowSpec &window, const ControlSpec *specs, std::size_t c
     // Qt stacks later siblings in front, so the widgets are made from the back forward.
     m_owned.resize(count);
     for (std::size_t i = count; i-- > 0;)
-        m_owned[i] = make(specs[i], *this);
+        m_owned[i] = make(rows[i], *this);
     for (const auto &control : m_owned) {
         m_stack.push_back(control.get());
         if (!m_byName.emplace(control->name(), control.get()).second)
@@ -75,8 +75,8 @@ Window::Window(const WindowSpec &window, const ControlSpec *specs, std::size_t c
     // The focus goes round the buttons in the order of their tab indexes.
     std::vector<std::pair<int, QWidget *>> tabStops;
     for (std::size_t i = 0; i < count; ++i)
-        if (specs[i].kind == Kind::PushButton)
-            tabStops.emplace_back(specs[i].tabIndex, m_owned[i]->widget());
+        if (rows[i].kind == Kind::PushButton)
+            tabStops.emplace_back(rows[i].tabIndex, m_owned[i]->widget());
     std::sort(tabStops.begin(), tabStops.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)

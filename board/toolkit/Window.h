@@ -2,7 +2,7 @@
 
 #include "Clock.h"
 #include "Control.h"
-#include "ControlSpec.h"
+#include "ControlRow.h"
 #include "Desktop.h"
 #include "MessageBox.h"
 #include "Picture.h"
@@ -29,8 +29,8 @@ class DragOutline;
 class Window : public QWidget
 {
 public:
-    // specs: the layout table, front of the stacking order first.
-    Window(const WindowSpec &window, const ControlSpec *specs, std::size_t count);
+    // rows: the layout table, front of the stacking order first.
+    Window(const WindowProperties &window, const ControlRow *rows, std::size_t count);
     ~Window() override;
 
     // The controls, front of the stacking order first; the timer has no widget.

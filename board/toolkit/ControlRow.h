@@ -15,7 +15,7 @@ struct Box {
 };
 
 // Every font of the board is "Times New Roman" with Cyrillic letters.
-struct FontSpec {
+struct FontStyle {
     float points = 0;
     bool bold = false;
     bool italic = false;
@@ -24,7 +24,7 @@ struct FontSpec {
 
 // One control of a window's layout: its kind, name and box, and the properties of its
 // kind; a row of the layout table.
-struct ControlSpec {
+struct ControlRow {
     Kind kind = Kind::Label;
     const char *name = "";
     Box box;
@@ -34,7 +34,7 @@ struct ControlSpec {
     bool opaque = false;        // labels and shapes: the back colour fills the box
     bool border = false;        // labels: a single line around the box
     Alignment alignment = Alignment::Left;
-    FontSpec font;
+    FontStyle font;
     int tabIndex = -1;
     const char16_t *toolTip = nullptr;
     int interval = 0;           // timers, in milliseconds
@@ -47,7 +47,7 @@ struct ControlSpec {
 };
 
 // The window's own properties.
-struct WindowSpec {
+struct WindowProperties {
     const char16_t *caption = u"";
     Colour backColour = 0;
     float clientWidth = 0, clientHeight = 0;
