@@ -1,3 +1,4 @@
+#include "support/ShownMessageBox.h"
 #include "support/StartedForm.h"
 
 #include "board/Messages.h"
@@ -373,8 +374,8 @@ private Q_SLOTS:
         SeenBox seen;
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
+            QMessageBox *box = shownMessageBox();
+            if (!box)
                 return;
             poll.stop();
             seen.opened = true;

@@ -1,3 +1,4 @@
+#include "support/ShownMessageBox.h"
 #include "support/StartedForm.h"
 
 #include "board/toolkit/Application.h"
@@ -289,8 +290,8 @@ private Q_SLOTS:
         QString whenClosed;
         QTimer reader;
         connect(&reader, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
+            QMessageBox *box = shownMessageBox();
+            if (!box)
                 return;
             if (whenOpened.isNull()) {
                 whenOpened = captionOf(form);
@@ -304,7 +305,7 @@ private Q_SLOTS:
         QTimer bound;
         bound.setSingleShot(true);
         connect(&bound, &QTimer::timeout, this, [] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            if (QMessageBox *box = shownMessageBox())
                 box->done(QMessageBox::Ok);
         });
         reader.start(20);
