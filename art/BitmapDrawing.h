@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/toolkit/Drawing.h"
+#include "toolkit/Drawing.h"
 
 #include <QImage>
 

@@ -3,7 +3,7 @@
 #include "Gradient.h"
 #include "Shape.h"
 
-#include "board/toolkit/Colour.h"
+#include "toolkit/Colour.h"
 
 #include <QImage>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/toolkit/Colour.h"
+#include "toolkit/Colour.h"
 
 #include <QRectF>
 #include <QRgb>

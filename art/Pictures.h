@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/toolkit/Drawing.h"
+#include "toolkit/Drawing.h"
 
 // The board's 21 pictures. Each function returns one shared, immutable drawing.
 namespace art {

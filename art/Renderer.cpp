@@ -1,6 +1,6 @@
 #include "Renderer.h"
 
-#include "board/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QBrush>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "Element.h"
 
-#include "board/toolkit/Drawing.h"
+#include "toolkit/Drawing.h"
 
 #include <QSizeF>
 

@@ -10,8 +10,8 @@
 #include "Samples.h"
 
 #include "board/Form1.h"
-#include "board/toolkit/Application.h"
-#include "board/toolkit/PushButton.h"
+#include "toolkit/Application.h"
+#include "toolkit/PushButton.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 #include "LayoutTable.h"
 #include "Messages.h"
 
-#include "board/toolkit/Text.h"
+#include "toolkit/Text.h"
 
 #include <variant>
 

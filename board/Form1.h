@@ -1,9 +1,9 @@
 #pragma once
 
-#include "board/toolkit/Label.h"
-#include "board/toolkit/PeriodicTimer.h"
-#include "board/toolkit/Picture.h"
-#include "board/toolkit/Window.h"
+#include "toolkit/Label.h"
+#include "toolkit/PeriodicTimer.h"
+#include "toolkit/Picture.h"
+#include "toolkit/Window.h"
 
 #include <cstdint>
 

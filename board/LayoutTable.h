@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/toolkit/ControlRow.h"
+#include "toolkit/ControlRow.h"
 
 #include <cstddef>
 

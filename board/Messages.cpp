@@ -1,6 +1,6 @@
 #include "Messages.h"
 
-#include "board/toolkit/MessageBox.h"
+#include "toolkit/MessageBox.h"
 
 namespace board {
 

@@ -1,6 +1,6 @@
 #include "Form1.h"
 
-#include "board/toolkit/Application.h"
+#include "toolkit/Application.h"
 
 int main(int argc, char *argv[])
 {

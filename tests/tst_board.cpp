@@ -1,9 +1,9 @@
 #include "support/StartedForm.h"
 
 #include "board/LayoutTable.h"
-#include "board/toolkit/Application.h"
-#include "board/toolkit/Line.h"
-#include "board/toolkit/Twips.h"
+#include "toolkit/Application.h"
+#include "toolkit/Line.h"
+#include "toolkit/Twips.h"
 
 #include <QSet>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "board/LayoutTable.h"
 #include "board/Messages.h"
-#include "board/toolkit/Application.h"
+#include "toolkit/Application.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -2,7 +2,7 @@
 #include "support/StartedForm.h"
 
 #include "board/LayoutTable.h"
-#include "board/toolkit/Application.h"
+#include "toolkit/Application.h"
 
 #include <QAbstractButton>
 #include <QPointingDevice>

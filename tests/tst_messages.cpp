@@ -2,8 +2,8 @@
 #include "support/StartedForm.h"
 
 #include "board/Messages.h"
-#include "board/toolkit/Application.h"
-#include "board/toolkit/Colour.h"
+#include "toolkit/Application.h"
+#include "toolkit/Colour.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -2,9 +2,9 @@
 
 #include "board/LayoutTable.h"
 #include "board/Messages.h"
-#include "board/toolkit/Application.h"
-#include "board/toolkit/Line.h"
-#include "board/toolkit/Twips.h"
+#include "toolkit/Application.h"
+#include "toolkit/Line.h"
+#include "toolkit/Twips.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "support/ShownMessageBox.h"
 #include "support/StartedForm.h"
 
-#include "board/toolkit/Application.h"
-#include "board/toolkit/Text.h"
+#include "toolkit/Application.h"
+#include "toolkit/Text.h"
 
 #include <QEventLoop>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/toolkit/Clock.h"
+#include "toolkit/Clock.h"
 
 // A clock that stands still until the test sets it.
 class FakeClock final : public toolkit::Clock

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/toolkit/Desktop.h"
+#include "toolkit/Desktop.h"
 
 // A screen and a window frame of the test's choosing, in logical pixels.
 class FakeDesktop final : public toolkit::Desktop

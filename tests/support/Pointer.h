@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/toolkit/Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QCoreApplication>
 #include <QTest>

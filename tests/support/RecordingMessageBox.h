@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/toolkit/MessageBox.h"
+#include "toolkit/MessageBox.h"
 
 #include <functional>
 #include <vector>
