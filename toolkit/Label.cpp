@@ -1,8 +1,12 @@
 #include "Label.h"
 
+#include "AccessibleLabel.h"
 #include "Font.h"
 
+#include <QAccessible>
 #include <QPainter>
+
+#include <utility>
 
 namespace toolkit {
 
@@ -33,6 +37,7 @@ Label::Label(const ControlRow &row, QWidget *parent)
       m_border(row.border),
       m_alignment(across(row.alignment))
 {
+    AccessibleLabel::install();
     setObjectName(QString::fromLatin1(row.name));
     setFont(boardFont(row.font));
     setFocusPolicy(Qt::NoFocus);
@@ -45,8 +50,18 @@ void Label::setCaption(const Text &caption)
 {
     if (caption == m_caption)
         return;
-    m_caption = caption;
+    const Text old = std::exchange(m_caption, caption);
     update();
+    // A screen reader follows the caption both as the label's name and as its text.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleTextUpdateEvent rewritten(this, 0, QString::fromStdU16String(old), QString::fromStdU16String(m_caption));
+    QAccessible::updateAccessibility(&rewritten);
+}
+
+QRect Label::captionRect() const
+{
+    return m_border ? rect().adjusted(1, 1, -1, -1) : rect();
 }
 
 void Label::setBackColor(Colour colour)
@@ -68,19 +83,17 @@ void Label::setForeColor(Colour colour)
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QRect r = rect();
     if (m_opaque)
-        p.fillRect(r, toQColor(m_back));
+        p.fillRect(rect(), toQColor(m_back));
     if (m_border) {
         p.setPen(QColor(Qt::black));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        r.adjust(1, 1, -1, -1);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (m_caption.empty())
         return;
     p.setPen(toQColor(m_fore));
     p.setFont(font());
-    p.drawText(r, int(m_alignment | Qt::AlignTop | Qt::TextWordWrap), QString::fromStdU16String(m_caption));
+    p.drawText(captionRect(), int(m_alignment | Qt::AlignTop | Qt::TextWordWrap), QString::fromStdU16String(m_caption));
 }
 
 } // namespace toolkit

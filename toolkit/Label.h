@@ -9,7 +9,8 @@ namespace toolkit {
 
 // A caption in a fixed box, set from the top down and wrapped at word breaks, on an
 // opaque or a transparent back, with or without a single border. It takes the mouse
-// over its whole box but never the focus.
+// over its whole box but never the focus. A screen reader reads it as static text and
+// hears each new caption.
 class Label final : public QWidget, public Control
 {
 public:
@@ -21,6 +22,10 @@ public:
     void setBackColor(Colour colour);
     Colour ForeColor() const { return m_fore; }
     void setForeColor(Colour colour);
+
+    // Where the caption is set: inside the border, if any, from the top down.
+    QRect captionRect() const;
+    Qt::Alignment captionAlignment() const { return m_alignment; }
 
     bool takesMouse() const override { return true; }
     QWidget *widget() override { return this; }
