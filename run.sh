@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 mode=${1:-}
 build_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick valgrind)
+test_packages=(xvfb openbox xdotool x11-utils imagemagick valgrind at-spi2-core dbus-bin)
 
 case "$mode" in
   game) packages=("${build_packages[@]}") ;;
