@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -335,6 +336,44 @@ private Q_SLOTS:
         const QSize picture = (QSizeF(1061, 775) * ratio).toSize();
         compareReports(*device, {QStringLiteral("ratio %1").arg(ratio),
                                  QStringLiteral("picture %1 x %2").arg(picture.width()).arg(picture.height())});
+    }
+
+    void aFailingHandlerIsReportedAndEndsTheProgramThroughItsLoops_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("report");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Load, before the loop runs")
+            << QStringLiteral("load")
+            << QStringList{QStringLiteral("critical box \"Скалорост\": Load failed"),
+                           QStringLiteral("run returned 1"), QStringLiteral("the application is gone")}
+            << QStringLiteral("skalorost: Load failed");
+        QTest::newRow("a tick inside a box's wait")
+            << QStringLiteral("tick-in-box")
+            << QStringList{QStringLiteral("a tick while box \"1\" waits"),
+                           QStringLiteral("critical box \"Скалорост\": a tick failed"),
+                           QStringLiteral("the click returned"), QStringLiteral("run returned 1"),
+                           QStringLiteral("the application is gone")}
+            << QStringLiteral("skalorost: a tick failed");
+    }
+
+    void aFailingHandlerIsReportedAndEndsTheProgramThroughItsLoops()
+    {
+        QFETCH(QString, where);
+        QFETCH(QStringList, report);
+        QFETCH(QString, error);
+        QProcess child;
+        child.start(QStringLiteral(SKALOROST_FAILING_HANDLER), {where});
+        const bool ended = child.waitForFinished(30000);
+        if (!ended)
+            child.kill();
+        const QString stdErr = QString::fromUtf8(child.readAllStandardError());
+        QVERIFY2(ended, "the program went on after the failure");
+        compareReports(QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                       report);
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), EXIT_FAILURE);
+        QVERIFY2(stdErr.contains(error + QLatin1Char('\n')), qPrintable(stdErr));
     }
 
     void touchEndsLikeTheMouse_data()
