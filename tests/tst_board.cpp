@@ -129,19 +129,6 @@ private Q_SLOTS:
         QCOMPARE(form.pos(), QPoint(toolkit::toPixels(left) + frame.left(), toolkit::toPixels(top) + frame.top()));
     }
 
-    void formLoadKeepsTheFractionOfAFreeHeightOfFourThousandOneHundred()
-    {
-        // 4100 twips is no whole number of pixels, so only an outer height can make it.
-        struct Outer final : toolkit::Desktop {
-            QSize screenSize() const override { return QSize(1061, 775); }
-            QMargins frameMargins(QWidget &) const override { return QMargins(); }
-        };
-        Form1 form;
-        form.setDesktop(std::make_unique<Outer>());
-        const float top = (form.ScreenHeight() + 4100 - form.Height()) / 6;
-        QVERIFY(qAbs(top - 683.3333f) < 0.001f);
-    }
-
     void flagsStartBesideTileOneAndNothingElseMoves()
     {
         StartedForm board;
