@@ -1,3 +1,4 @@
+#include "support/ColourProbes.h"
 #include "support/Pointer.h"
 #include "support/StartedForm.h"
 
@@ -151,13 +152,11 @@ QStringList logicalReport()
 
     const QImage image = form.grab().toImage();
     const qreal ratio = image.devicePixelRatio();
-    // Inside plain areas: the sky, the mountain, the blue panel, the timer area's maroon
-    // and blue, the count label, a white and the blue button face, a white ellipse.
-    static const QPoint kPlain[] = {{30, 30},   {266, 466}, {833, 533}, {246, 740}, {252, 740},
-                                    {140, 765}, {926, 560}, {10, 766},  {600, 400}};
-    for (const QPoint p : kPlain) {
+    for (const ColourProbe &probe : kColourProbes) {
+        const QPoint p = probe.pixel;
         const QPoint device(int((p.x() + 0.5) * ratio), int((p.y() + 0.5) * ratio));
-        report << QStringLiteral("colour at %1,%2: %3").arg(p.x()).arg(p.y()).arg(image.pixelColor(device).name());
+        report << QStringLiteral("colour of the %1 at %2,%3: %4")
+                      .arg(QLatin1String(probe.where)).arg(p.x()).arg(p.y()).arg(image.pixelColor(device).name());
     }
 
     Pointer pointer(form);
