@@ -60,6 +60,15 @@ QString stateOf(StartedForm &board)
         .join(QStringLiteral("; "));
 }
 
+// What a drag shows halfway: the flag held and its outline.
+QString midwayOf(const Form1 &form)
+{
+    const QRect outline = form.dragOutline();
+    return QStringLiteral("dragging %1, outline %2,%3 %4 x %5")
+        .arg(form.dragged() ? QString::fromStdString(form.dragged()->name()) : QStringLiteral("nothing"))
+        .arg(outline.x()).arg(outline.y()).arg(outline.width()).arg(outline.height());
+}
+
 // --- What a child process reports -------------------------------------------------------
 
 // Every text the board and its boxes show, with the font that shows it.
@@ -411,19 +420,26 @@ private Q_SLOTS:
         QFETCH(QPointF, from);
         QFETCH(QPointF, to);
         QFETCH(QString, state);
-        const QPoint start = pixelOf(from).toPoint(), end = pixelOf(to).toPoint();
+        const QPointF middle = (from + to) / 2;
 
         StartedForm byMouse;
-        Pointer(*byMouse.form).drag(from, to);
+        Pointer mouse(*byMouse.form);
+        mouse.press(from);
+        mouse.moveTo(middle);
+        const QString mouseMidway = midwayOf(*byMouse.form);
+        mouse.moveTo(to);
+        mouse.release(to);
         QCOMPARE(stateOf(byMouse), state);
 
+        // The finger takes the same path, and halfway the same flag and outline follow it.
         StartedForm byTouch;
         QWindow *window = byTouch.form->windowHandle();
         const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
-        QTest::touchEvent(window, screen.get()).press(0, start);
-        QTest::touchEvent(window, screen.get()).move(0, (start + end) / 2);
-        QTest::touchEvent(window, screen.get()).move(0, end);
-        QTest::touchEvent(window, screen.get()).release(0, end);
+        QTest::touchEvent(window, screen.get()).press(0, pixelOf(from).toPoint());
+        QTest::touchEvent(window, screen.get()).move(0, pixelOf(middle).toPoint());
+        QCOMPARE(midwayOf(*byTouch.form), mouseMidway);
+        QTest::touchEvent(window, screen.get()).move(0, pixelOf(to).toPoint());
+        QTest::touchEvent(window, screen.get()).release(0, pixelOf(to).toPoint());
         QCOMPARE(stateOf(byTouch), state);
     }
 
