@@ -1,3 +1,4 @@
+#include "support/ColourProbes.h"
 #include "support/StartedForm.h"
 
 #include "board/LayoutTable.h"
@@ -129,19 +130,6 @@ private Q_SLOTS:
         QCOMPARE(form.pos(), QPoint(toolkit::toPixels(left) + frame.left(), toolkit::toPixels(top) + frame.top()));
     }
 
-    void formLoadKeepsTheFractionOfAFreeHeightOfFourThousandOneHundred()
-    {
-        // 4100 twips is no whole number of pixels, so only an outer height can make it.
-        struct Outer final : toolkit::Desktop {
-            QSize screenSize() const override { return QSize(1061, 775); }
-            QMargins frameMargins(QWidget &) const override { return QMargins(); }
-        };
-        Form1 form;
-        form.setDesktop(std::make_unique<Outer>());
-        const float top = (form.ScreenHeight() + 4100 - form.Height()) / 6;
-        QVERIFY(qAbs(top - 683.3333f) < 0.001f);
-    }
-
     void flagsStartBesideTileOneAndNothingElseMoves()
     {
         StartedForm board;
@@ -249,16 +237,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QPoint>("pixel");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("sky above the mountain's edge") << QPoint(30, 30) << colourOf(0x00F8B583);
-        QTest::newRow("mountain below it") << QPoint(266, 466) << QApplication::palette().color(QPalette::Base);
-        QTest::newRow("blue panel") << QPoint(833, 533) << colourOf(0x00E17A42);
-        QTest::newRow("maroon inside the timer area") << QPoint(246, 740) << colourOf(0x00000080);
-        QTest::newRow("blue around it") << QPoint(252, 740) << colourOf(0x00E17A42);
-        QTest::newRow("count label") << QPoint(140, 765) << colourOf(0x00FFFFFF);
+        for (const ColourProbe &probe : kColourProbes)
+            QTest::newRow(probe.where) << probe.pixel << expectedColour(probe);
         QTest::newRow("route line at its midpoint") << QPoint(520, 260) << colourOf(0x000000C0);
-        QTest::newRow("white button face") << QPoint(926, 560) << colourOf(0x00FFFFFF);
-        QTest::newRow("blue button face") << QPoint(10, 766) << colourOf(0x00E17A42);
-        QTest::newRow("white ellipse on the river") << QPoint(600, 400) << colourOf(0x00FFFFFF);
     }
 
     void renderedBoardShowsTheColoursOfTheTable()

@@ -1,3 +1,4 @@
+#include "support/ColourProbes.h"
 #include "support/Pointer.h"
 #include "support/StartedForm.h"
 
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,6 +58,15 @@ QString stateOf(StartedForm &board)
                        QStringLiteral("dragging %1").arg(form.dragged() ? QString::fromStdString(form.dragged()->name())
                                                                         : QStringLiteral("nothing"))}
         .join(QStringLiteral("; "));
+}
+
+// What a drag shows halfway: the flag held and its outline.
+QString midwayOf(const Form1 &form)
+{
+    const QRect outline = form.dragOutline();
+    return QStringLiteral("dragging %1, outline %2,%3 %4 x %5")
+        .arg(form.dragged() ? QString::fromStdString(form.dragged()->name()) : QStringLiteral("nothing"))
+        .arg(outline.x()).arg(outline.y()).arg(outline.width()).arg(outline.height());
 }
 
 // --- What a child process reports -------------------------------------------------------
@@ -150,13 +161,11 @@ QStringList logicalReport()
 
     const QImage image = form.grab().toImage();
     const qreal ratio = image.devicePixelRatio();
-    // Inside plain areas: the sky, the mountain, the blue panel, the timer area's maroon
-    // and blue, the count label, a white and the blue button face, a white ellipse.
-    static const QPoint kPlain[] = {{30, 30},   {266, 466}, {833, 533}, {246, 740}, {252, 740},
-                                    {140, 765}, {926, 560}, {10, 766},  {600, 400}};
-    for (const QPoint p : kPlain) {
+    for (const ColourProbe &probe : kColourProbes) {
+        const QPoint p = probe.pixel;
         const QPoint device(int((p.x() + 0.5) * ratio), int((p.y() + 0.5) * ratio));
-        report << QStringLiteral("colour at %1,%2: %3").arg(p.x()).arg(p.y()).arg(image.pixelColor(device).name());
+        report << QStringLiteral("colour of the %1 at %2,%3: %4")
+                      .arg(QLatin1String(probe.where)).arg(p.x()).arg(p.y()).arg(image.pixelColor(device).name());
     }
 
     Pointer pointer(form);
@@ -337,6 +346,44 @@ private Q_SLOTS:
                                  QStringLiteral("picture %1 x %2").arg(picture.width()).arg(picture.height())});
     }
 
+    void aFailingHandlerIsReportedAndEndsTheProgramThroughItsLoops_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("report");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Load, before the loop runs")
+            << QStringLiteral("load")
+            << QStringList{QStringLiteral("critical box \"Скалорост\": Load failed"),
+                           QStringLiteral("run returned 1"), QStringLiteral("the application is gone")}
+            << QStringLiteral("skalorost: Load failed");
+        QTest::newRow("a tick inside a box's wait")
+            << QStringLiteral("tick-in-box")
+            << QStringList{QStringLiteral("a tick while box \"1\" waits"),
+                           QStringLiteral("critical box \"Скалорост\": a tick failed"),
+                           QStringLiteral("the click returned"), QStringLiteral("run returned 1"),
+                           QStringLiteral("the application is gone")}
+            << QStringLiteral("skalorost: a tick failed");
+    }
+
+    void aFailingHandlerIsReportedAndEndsTheProgramThroughItsLoops()
+    {
+        QFETCH(QString, where);
+        QFETCH(QStringList, report);
+        QFETCH(QString, error);
+        QProcess child;
+        child.start(QStringLiteral(SKALOROST_FAILING_HANDLER), {where});
+        const bool ended = child.waitForFinished(30000);
+        if (!ended)
+            child.kill();
+        const QString stdErr = QString::fromUtf8(child.readAllStandardError());
+        QVERIFY2(ended, "the program went on after the failure");
+        compareReports(QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                       report);
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), EXIT_FAILURE);
+        QVERIFY2(stdErr.contains(error + QLatin1Char('\n')), qPrintable(stdErr));
+    }
+
     void touchEndsLikeTheMouse_data()
     {
         QTest::addColumn<QPointF>("from");
@@ -373,19 +420,26 @@ private Q_SLOTS:
         QFETCH(QPointF, from);
         QFETCH(QPointF, to);
         QFETCH(QString, state);
-        const QPoint start = pixelOf(from).toPoint(), end = pixelOf(to).toPoint();
+        const QPointF middle = (from + to) / 2;
 
         StartedForm byMouse;
-        Pointer(*byMouse.form).drag(from, to);
+        Pointer mouse(*byMouse.form);
+        mouse.press(from);
+        mouse.moveTo(middle);
+        const QString mouseMidway = midwayOf(*byMouse.form);
+        mouse.moveTo(to);
+        mouse.release(to);
         QCOMPARE(stateOf(byMouse), state);
 
+        // The finger takes the same path, and halfway the same flag and outline follow it.
         StartedForm byTouch;
         QWindow *window = byTouch.form->windowHandle();
         const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
-        QTest::touchEvent(window, screen.get()).press(0, start);
-        QTest::touchEvent(window, screen.get()).move(0, (start + end) / 2);
-        QTest::touchEvent(window, screen.get()).move(0, end);
-        QTest::touchEvent(window, screen.get()).release(0, end);
+        QTest::touchEvent(window, screen.get()).press(0, pixelOf(from).toPoint());
+        QTest::touchEvent(window, screen.get()).move(0, pixelOf(middle).toPoint());
+        QCOMPARE(midwayOf(*byTouch.form), mouseMidway);
+        QTest::touchEvent(window, screen.get()).move(0, pixelOf(to).toPoint());
+        QTest::touchEvent(window, screen.get()).release(0, pixelOf(to).toPoint());
         QCOMPARE(stateOf(byTouch), state);
     }
 

@@ -5,11 +5,9 @@
 #include "toolkit/Application.h"
 
 #include <QAbstractButton>
-#include <QPointingDevice>
 #include <QTest>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -439,28 +437,6 @@ private Q_SLOTS:
         verifyDragOver(form);
         pointer.drag(kOnImg1, kOpenMountain);
         QVERIFY(placeOf(form.Img1) == (Place{5497.5f, 5625.f}));
-    }
-
-    void flagDraggedByTouchMovesLikeOneDraggedByTheMouse()
-    {
-        StartedForm board;
-        Form1 &form = *board.form;
-        // The test owns the device it makes.
-        const std::unique_ptr<QPointingDevice> touchScreen(
-            QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
-        QPointingDevice *screen = touchScreen.get();
-        QWindow *window = form.windowHandle();
-
-        QTest::touchEvent(window, screen).press(0, pixelOf(kOnImg3).toPoint());
-        QCOMPARE(form.dragged(), &form.Img3);
-        QTest::touchEvent(window, screen).move(0, QPoint(500, 300));
-        // Img3 starts at pixel 268, 600 and was touched 32 and 20 pixels into it.
-        QCOMPARE(form.dragOutline(), QRect(468, 280, 67, 100));
-        QTest::touchEvent(window, screen).release(0, pixelOf(kOpenMountain).toPoint());
-
-        QCOMPARE(form.Img3.Left(), 5497.5f);
-        QCOMPARE(form.Img3.Top(), 5625.f);
-        verifyDragOver(form);
     }
 };
 

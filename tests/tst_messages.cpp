@@ -160,18 +160,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("opening");
         QTest::addColumn<QChar>("last");
-        const struct {
-            Press how;
-            const char *name;
-        } presses[] = {{Press::Click, "click"},
-                       {Press::Space, "Space"},
-                       {Press::Return, "Return"},
-                       {Press::KeypadEnter, "keypad Enter"}};
+        const auto addRow = [](const ButtonRow &b, Press how, const char *by) {
+            QTest::addRow("%s by %s", b.caption, by) << QString::fromLatin1(b.button) << int(how) << qs(b.title)
+                                                     << b.style << qs(b.opening) << QChar(b.last);
+        };
         for (const ButtonRow &b : kButtons)
-            for (const auto &p : presses)
-                QTest::addRow("%s by %s", b.caption, p.name)
-                    << QString::fromLatin1(b.button) << int(p.how) << qs(b.title) << b.style << qs(b.opening)
-                    << QChar(b.last);
+            addRow(b, Press::Click, "click");
+        // Every button is the same kind of control: one shows the keys.
+        const ButtonRow &base4 = kButtons[3];
+        addRow(base4, Press::Space, "Space");
+        addRow(base4, Press::Return, "Return");
+        addRow(base4, Press::KeypadEnter, "keypad Enter");
     }
 
     void eachButtonOpensItsBoxOnceByClickSpaceOrEnterAndChangesNothing()

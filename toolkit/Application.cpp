@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdlib>
+
 namespace toolkit {
 
 Application::Application(int &argc, char **argv)
@@ -24,6 +26,9 @@ int Application::run(Window &window)
     // The window's icon is the program's, so its message boxes carry it too.
     QApplication::setWindowIcon(window.windowIcon());
     window.start();
+    // A Load that failed asked to quit before the loop ran, and exec forgets that request.
+    if (window.hasFailed())
+        return EXIT_FAILURE;
     return QApplication::exec();
 }
 

@@ -7,7 +7,7 @@ namespace toolkit {
 class Window;
 
 // The program's start: the application object with the board's one style, then the
-// window's Load, its show and the event loop until the window closes.
+// window's Load, its show and the event loop until the window closes or a handler fails.
 class Application
 {
 public:

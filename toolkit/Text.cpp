@@ -1,44 +1,44 @@
 #include "Text.h"
 
-#include <cstdlib>
+#include <QLocale>
+#include <QStringView>
+
 #include <string>
 
 namespace toolkit {
 
 double Val(const Text &text)
 {
-    // Copy the longest leading run that can form a decimal number, then let strtod read it.
-    std::string number;
+    // Find the longest leading run that can form a decimal number, then read it in the
+    // C locale: the user's locale may write the decimal point as a comma.
     std::size_t i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
-    auto take = [&](auto accepts) {
+    const std::size_t start = i;
+    auto skip = [&](auto accepts) {
         while (i < text.size() && accepts(text[i]))
-            number.push_back(static_cast<char>(text[i++]));
+            ++i;
     };
     auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        number.push_back(static_cast<char>(text[i++]));
-    take(digit);
-    if (i < text.size() && text[i] == u'.') {
-        number.push_back('.');
         ++i;
-        take(digit);
+    skip(digit);
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        skip(digit);
     }
     if (i + 1 < text.size() && (text[i] == u'e' || text[i] == u'E')) {
         const std::size_t mark = i;
-        std::string exponent(1, 'e');
         ++i;
         if (text[i] == u'+' || text[i] == u'-')
-            exponent.push_back(static_cast<char>(text[i++]));
-        if (i < text.size() && digit(text[i])) {
-            number += exponent;
-            take(digit);
-        } else {
+            ++i;
+        if (i < text.size() && digit(text[i]))
+            skip(digit);
+        else
             i = mark;
-        }
     }
-    return number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
+    // A run with no digits reads as 0; one too large as an infinity, as strtod has it.
+    return QLocale::c().toDouble(QStringView(text).mid(qsizetype(start), qsizetype(i - start)));
 }
 
 Text CStr(long long number)

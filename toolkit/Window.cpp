@@ -157,14 +157,19 @@ int Window::MsgBox(const Text &prompt, int buttons, const Text &title)
 
 std::function<void()> Window::guarded(std::function<void()> handler)
 {
-    // The handlers catch nothing: an error is reported here and ends the program.
+    // The handlers catch nothing: an error is reported here and ends the program through
+    // the event loop, so every modal wait returns and the window and application are
+    // destroyed in order. Once the program is ending, no handler runs any more.
     return [this, handler = std::move(handler)] {
+        if (m_failed)
+            return;
         try {
             handler();
         } catch (const std::exception &error) {
+            m_failed = true;
             std::fprintf(stderr, "skalorost: %s\n", error.what());
             QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(error.what()));
-            std::exit(EXIT_FAILURE);
+            QCoreApplication::exit(EXIT_FAILURE);
         }
     };
 }
@@ -201,6 +206,8 @@ void Window::start()
 {
     if (m_load)
         m_load();
+    if (m_failed)
+        return;
     if (x11::available())
         x11::skipTaskbar(*this);
     show();

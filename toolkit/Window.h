@@ -70,6 +70,8 @@ public:
 
     // Raises Load once, then shows the window with the focus on the first tab stop.
     void start();
+    // Whether a handler has failed, so that the program ends with a failure status.
+    bool hasFailed() const { return m_failed; }
 
     // The platform's services; tests put in their own.
     void setClock(std::unique_ptr<Clock> clock) { m_clock = std::move(clock); }
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<Desktop> m_desktop = std::make_unique<SystemDesktop>();
     mutable std::optional<QMargins> m_frameMargins;
 
+    bool m_failed = false;
     std::function<void()> m_load;
     std::function<void(Control &, float, float)> m_dragDrop;
 
