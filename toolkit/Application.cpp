@@ -22,7 +22,7 @@ void Application::useBoardStyle()
 int Application::run(Window &window)
 {
     // The window's icon is the program's, so its message boxes carry it too.
-    QApplication::setWindowIcon(window.windowIcon());
+    QApplication::setWindowIcon(window.widget()->windowIcon());
     window.start();
     return QApplication::exec();
 }

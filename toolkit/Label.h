@@ -10,10 +10,10 @@ namespace toolkit {
 // A caption in a fixed box, set from the top down and wrapped at word breaks, on an
 // opaque or a transparent back, with or without a single border. It takes the mouse
 // over its whole box but never the focus.
-class Label final : public QWidget, public Control
+class Label final : private QWidget, public Control
 {
 public:
-    Label(const ControlRow &row, QWidget *parent);
+    Label(const char *name, const LabelRow &row, QWidget *parent);
 
     Text Caption() const { return m_caption; }
     void setCaption(const Text &caption);

@@ -26,8 +26,8 @@ struct StartedForm {
         form->setMessageBox(std::make_unique<RecordingMessageBox>(&boxes, std::move(whileBoxOpen)));
         form->setDesktop(std::make_unique<FakeDesktop>(QSize(1920, 1200), QMargins(1, 20, 1, 1)));
         form->start();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowExposed(form.get()))
+        QApplication::setActiveWindow(form->widget());
+        if (!QTest::qWaitForWindowExposed(form->widget()))
             qFatal("the board was never exposed");
     }
 };
