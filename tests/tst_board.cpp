@@ -94,6 +94,7 @@ private Q_SLOTS:
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(board.desktop->keptOutOfTaskbar());
         QCOMPARE(form.widget()->palette().color(QPalette::Window), colourOf(0x00F8B583));
         const QList<QSize> icons = form.widget()->windowIcon().availableSizes();
         QVERIFY(icons.contains(QSize(16, 16)));
