@@ -31,7 +31,7 @@ void say(const QString &line)
 // under the pointer and keeps the press's implicit grab.
 void sendMouse(Form1 &form, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held)
 {
-    QWindow *window = form.windowHandle();
+    QWindow *window = form.widget()->windowHandle();
     QMouseEvent event(type, at, window->mapToGlobal(at), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
 }
@@ -45,11 +45,11 @@ QPointF pathPoint(QPointF from, int step)
 void timeDrag(Form1 &form)
 {
     // Near the blue flag's top, where the others do not cover it.
-    const QRect flag = form.Img1.geometry();
+    const QRect flag = form.Img1.widget()->geometry();
     const QPointF from(flag.center().x(), flag.top() + 12);
     sendMouse(form, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents();
-    if (!form.isDragging(form.Img1)) {
+    if (form.drag().source() != &form.Img1) {
         say(QStringLiteral("drag: the press did not begin a drag"));
         QApplication::exit(1);
         return;
@@ -65,7 +65,7 @@ void timeDrag(Form1 &form)
     qint64 pixels = 0;
     int widgets = 0;
     {
-        PaintCounter counter(form);
+        PaintCounter counter(*form.widget());
         while (step < kCounted)
             move(++step);
         pixels = counter.windowPixels() / kCounted;
@@ -80,7 +80,7 @@ void timeDrag(Form1 &form)
     }
     sendMouse(form, QEvent::MouseButtonRelease, pathPoint(from, step), Qt::LeftButton, Qt::NoButton);
     say(QStringLiteral("drag move %1x: %2; each repaints %3 widgets over %4 px")
-            .arg(form.devicePixelRatioF())
+            .arg(form.widget()->devicePixelRatioF())
             .arg(samples.summary())
             .arg(widgets)
             .arg(pixels));
@@ -94,19 +94,19 @@ int main(int argc, char *argv[])
     toolkit::Application app(argc, argv);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     Form1 form;
-    FirstFrame firstFrame(form, [&] {
+    FirstFrame firstFrame(*form.widget(), [&] {
         if (mode == u"start") {
             say(QStringLiteral("frame"));
             QApplication::quit();
         } else if (mode == u"paint") {
-            say(QStringLiteral("repaint %1x: %2").arg(form.devicePixelRatioF()).arg(timeRepaints(form, 300).summary()));
+            say(QStringLiteral("repaint %1x: %2").arg(form.widget()->devicePixelRatioF()).arg(timeRepaints(*form.widget(), 300).summary()));
             QApplication::quit();
         } else if (mode == u"drag") {
             timeDrag(form);
         } else if (mode == u"idle") {
             say(QStringLiteral("ready"));
         } else if (mode == u"counting") {
-            form.control<toolkit::PushButton>("Cmd1").click();
+            QMetaObject::invokeMethod(form.control("Cmd1").widget(), "click");
             say(QStringLiteral("ready"));
         } else {
             std::fprintf(stderr, "usage: board_harness start|paint|drag|idle|counting\n");

@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
 
         QTimer reader;
         bool ticked = false;
-        QObject::connect(&reader, &QTimer::timeout, &form, [&] {
+        QObject::connect(&reader, &QTimer::timeout, form.widget(), [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
@@ -35,15 +35,15 @@ int main(int argc, char *argv[])
                 // The tick comes from the box's wait, not from inside this reader.
                 ticked = true;
                 std::printf("a tick while box \"%s\" waits\n", qPrintable(box->windowTitle()));
-                QTimer::singleShot(0, &form, [&] { form.Timer1.tick(); });
+                QTimer::singleShot(0, form.widget(), [&] { form.Timer1.tick(); });
             }
         });
         reader.start(20);
 
         if (inBox) {
             form.onTimer("Timer1", [] { throw std::runtime_error("a tick failed"); });
-            QTimer::singleShot(0, &form, [&] {
-                static_cast<QAbstractButton *>(form.control("Command2").widget())->click();
+            QTimer::singleShot(0, form.widget(), [&] {
+                QMetaObject::invokeMethod(form.control("Command2").widget(), "click");
                 std::printf("the click returned\n");
             });
         } else {

@@ -1,3 +1,4 @@
+#include "support/LayoutRows.h"
 #include "support/StartedForm.h"
 
 #include "board/LayoutTable.h"
@@ -24,10 +25,10 @@ std::vector<Announcement> *heard = nullptr;
 
 void hear(QAccessibleEvent *event)
 {
-    auto *label = dynamic_cast<toolkit::Label *>(event->object());
-    if (!heard || !label)
+    const QObject *object = event->object();
+    if (!heard || !object || object->metaObject() != &toolkit::Label::staticMetaObject)
         return;
-    Announcement a{event->type(), label->objectName(), {}};
+    Announcement a{event->type(), object->objectName(), {}};
     if (event->type() == QAccessible::TextUpdated) {
         const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
         a.said = QStringLiteral("\"%1\" to \"%2\"").arg(update->textRemoved(), update->textInserted());
@@ -83,13 +84,14 @@ QString readingOf(QWidget *widget)
 // the "?" button also by its description; pictures, shapes and lines nothing to read.
 QString expectedReading(const toolkit::ControlRow &row, const QString &caption)
 {
-    switch (row.kind) {
+    switch (row.kind()) {
     case Kind::Label:
         return QStringLiteral("static text \"%1\" text \"%1\"").arg(caption);
     case Kind::PushButton:
         return QStringLiteral("button \"%1\"").arg(caption)
-               + (row.toolTip ? QStringLiteral(" described \"%1\"").arg(QString::fromUtf16(row.toolTip))
-                              : QString())
+               + (row.as<toolkit::ButtonRow>().toolTip
+                      ? QStringLiteral(" described \"%1\"").arg(QString::fromUtf16(row.as<toolkit::ButtonRow>().toolTip))
+                      : QString())
                + QStringLiteral(" focusable");
     case Kind::Picture:
     case Kind::Rectangle:
@@ -128,7 +130,7 @@ private Q_SLOTS:
                 if (!widget)
                     continue;
                 const QString caption = row.name == std::string_view("Lbl1") ? QString::fromLatin1(countShows)
-                                                                              : QString::fromUtf16(row.caption);
+                                                                              : QString::fromUtf16(captionOf(row));
                 QCOMPARE(QLatin1String(row.name) + QLatin1String(": ") + readingOf(widget),
                          QLatin1String(row.name) + QLatin1String(": ") + expectedReading(row, caption));
             }
@@ -201,19 +203,19 @@ private Q_SLOTS:
         if (!caption.isNull())
             shown.setCaption(caption.toStdU16String());
         const toolkit::Text own = shown.Caption();
-        const QImage painted = shown.grab().toImage();
+        const QImage painted = shown.widget()->grab().toImage();
         shown.setCaption(toolkit::Text());
-        const QImage bare = shown.grab().toImage();
+        const QImage bare = shown.widget()->grab().toImage();
         shown.setCaption(own);
 
-        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&shown)->textInterface();
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(shown.widget())->textInterface();
         QVERIFY(text);
-        const QPoint origin = shown.mapToGlobal(QPoint(0, 0));
+        const QPoint origin = shown.widget()->mapToGlobal(QPoint(0, 0));
         std::vector<QRect> boxes;
         int lines = 0;
         for (int i = 0; i < text->characterCount(); ++i) {
             const QRect box = text->characterRect(i).translated(-origin);
-            QVERIFY2(shown.rect().contains(box), qPrintable(QStringLiteral("character %1 outside the label").arg(i)));
+            QVERIFY2(shown.widget()->rect().contains(box), qPrintable(QStringLiteral("character %1 outside the label").arg(i)));
             QCOMPARE(text->offsetAtPoint(text->characterRect(i).center()), i);
             if (boxes.empty() || box.top() > boxes.back().top())
                 ++lines;

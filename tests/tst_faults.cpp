@@ -1,4 +1,5 @@
 #include "support/ColourProbes.h"
+#include "support/LayoutRows.h"
 #include "support/Pointer.h"
 #include "support/StartedForm.h"
 
@@ -55,7 +56,7 @@ QString stateOf(StartedForm &board)
                        QStringLiteral("count \"%1\"").arg(QString::fromStdU16String(form.Lbl1.Caption())),
                        QStringLiteral("boxes [%1]").arg(boxes.join(QLatin1Char(' '))),
                        QStringLiteral("focus %1").arg(focus ? focus->objectName() : QStringLiteral("none")),
-                       QStringLiteral("dragging %1").arg(form.dragged() ? QString::fromStdString(form.dragged()->name())
+                       QStringLiteral("dragging %1").arg(form.drag().source() ? QString::fromStdString(form.drag().source()->name())
                                                                         : QStringLiteral("nothing"))}
         .join(QStringLiteral("; "));
 }
@@ -63,9 +64,9 @@ QString stateOf(StartedForm &board)
 // What a drag shows halfway: the flag held and its outline.
 QString midwayOf(const Form1 &form)
 {
-    const QRect outline = form.dragOutline();
+    const QRect outline = form.drag().outline();
     return QStringLiteral("dragging %1, outline %2,%3 %4 x %5")
-        .arg(form.dragged() ? QString::fromStdString(form.dragged()->name()) : QStringLiteral("nothing"))
+        .arg(form.drag().source() ? QString::fromStdString(form.drag().source()->name()) : QStringLiteral("nothing"))
         .arg(outline.x()).arg(outline.y()).arg(outline.width()).arg(outline.height());
 }
 
@@ -83,11 +84,11 @@ std::vector<Shown> everythingShown(Form1 &form)
     std::vector<Shown> shown;
     for (std::size_t i = 0; i < board::kLayoutSize; ++i) {
         const toolkit::ControlRow &row = board::kLayout[i];
-        if (QWidget *w = form.control(row.name).widget(); w && *row.caption)
-            shown.push_back({QString::fromLatin1(row.name), qs(row.caption), w->font()});
+        if (const char16_t *caption = captionOf(row); caption && *caption)
+            shown.push_back({QString::fromLatin1(row.name), qs(caption), form.control(row.name).widget()->font()});
     }
     // The count label is empty at start; the count shows in its own face.
-    shown.push_back({QStringLiteral("Lbl1's count"), QStringLiteral("0123456789"), form.Lbl1.font()});
+    shown.push_back({QStringLiteral("Lbl1's count"), QStringLiteral("0123456789"), form.Lbl1.widget()->font()});
     // The boxes keep the system's face, whatever the board's is.
     QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok);
     const QFont boxFont = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->font();
@@ -139,7 +140,7 @@ QStringList logicalReport()
     StartedForm board;
     Form1 &form = *board.form;
     QStringList report;
-    report << QStringLiteral("window %1 x %2").arg(form.width()).arg(form.height());
+    report << QStringLiteral("window %1 x %2").arg(form.widget()->width()).arg(form.widget()->height());
     for (toolkit::Control *c : form.controls())
         if (QWidget *w = c->widget()) {
             const QRect g = w->geometry();
@@ -152,14 +153,12 @@ QStringList logicalReport()
         QStringList takers;
         for (int x = 0; x < 15915; x += 150) {
             const toolkit::Control *taker = form.controlAtTwips(float(x), float(y));
-            const QWidget *child = form.childAt(QPoint(x / 15, y / 15));
-            takers << QStringLiteral("%1/%2").arg(taker ? QString::fromStdString(taker->name()) : QStringLiteral("-"),
-                                               child ? child->objectName() : QStringLiteral("-"));
+            takers << (taker ? QString::fromStdString(taker->name()) : QStringLiteral("-"));
         }
         report << QStringLiteral("takers at y %1: %2").arg(y).arg(takers.join(QLatin1Char(' ')));
     }
 
-    const QImage image = form.grab().toImage();
+    const QImage image = form.widget()->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     for (const ColourProbe &probe : kColourProbes) {
         const QPoint p = probe.pixel;
@@ -172,7 +171,7 @@ QStringList logicalReport()
     pointer.drag({4605, 9900}, {6000, 6000});
     pointer.drag({4500, 9300}, {14805, 8565}); // onto "База 4": stays
     report << placeText(form.Img1) << placeText(form.Img3)
-           << QStringLiteral("Img1 at %1,%2").arg(form.Img1.x()).arg(form.Img1.y());
+           << QStringLiteral("Img1 at %1,%2").arg(form.Img1.widget()->x()).arg(form.Img1.widget()->y());
     return report;
 }
 
@@ -180,8 +179,8 @@ QStringList logicalReport()
 QStringList deviceReport()
 {
     StartedForm board;
-    const QPixmap picture = board.form->grab();
-    return {QStringLiteral("ratio %1").arg(board.form->devicePixelRatioF()),
+    const QPixmap picture = board.form->widget()->grab();
+    return {QStringLiteral("ratio %1").arg(board.form->widget()->devicePixelRatioF()),
             QStringLiteral("picture %1 x %2").arg(picture.width()).arg(picture.height())};
 }
 
@@ -238,24 +237,24 @@ private Q_SLOTS:
     void windowHangsOverASmallerScreenAndTheBoardStaysAsUsual()
     {
         StartedForm usual;
-        const QImage usualPicture = usual.form->grab().toImage();
+        const QImage usualPicture = usual.form->widget()->grab().toImage();
         std::vector<RecordingMessageBox::Call> boxes;
         Form1 form;
         form.setMessageBox(std::make_unique<RecordingMessageBox>(&boxes));
         // 1024 × 768, and a frame that makes the outer size 16005 × 12105 twips.
         form.setDesktop(std::make_unique<FakeDesktop>(QSize(1024, 768), QMargins(3, 29, 3, 3)));
         form.start();
-        QApplication::setActiveWindow(&form);
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QApplication::setActiveWindow(form.widget());
+        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
 
         QCOMPARE(form.Left(), -322.5f);
         QCOMPARE(form.Top(), -97.5f);
         // The client area lies 3 and 29 pixels into the frame, whose top is above the screen.
         const QRect placed(-18, 23, 1061, 775);
-        QCOMPARE(form.geometry(), placed);
+        QCOMPARE(form.widget()->geometry(), placed);
 
         // The board is the usual one, pixel for pixel.
-        QCOMPARE(form.grab().toImage(), usualPicture);
+        QCOMPARE(form.widget()->grab().toImage(), usualPicture);
         for (std::size_t i = 0; i < board::kLayoutSize; ++i)
             if (QWidget *w = form.controls()[i]->widget())
                 QCOMPARE(w->geometry(), usual.form->controls()[i]->widget()->geometry());
@@ -268,7 +267,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(form.Img1.Left(), 5497.5f);
         QCOMPARE(boxes.size(), std::size_t(1));
-        QCOMPARE(form.geometry(), placed);
+        QCOMPARE(form.widget()->geometry(), placed);
         QCOMPARE(form.Left(), -322.5f);
         QCOMPARE(form.Top(), -97.5f);
     }
@@ -433,7 +432,7 @@ private Q_SLOTS:
 
         // The finger takes the same path, and halfway the same flag and outline follow it.
         StartedForm byTouch;
-        QWindow *window = byTouch.form->windowHandle();
+        QWindow *window = byTouch.form->widget()->windowHandle();
         const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
         QTest::touchEvent(window, screen.get()).press(0, pixelOf(from).toPoint());
         QTest::touchEvent(window, screen.get()).move(0, pixelOf(middle).toPoint());
@@ -446,7 +445,7 @@ private Q_SLOTS:
     void secondFingerNeitherEndsTheDragNorMovesAnotherFlag()
     {
         StartedForm board;
-        QWindow *window = board.form->windowHandle();
+        QWindow *window = board.form->widget()->windowHandle();
         const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
         QTest::QTouchEventSequence fingers = QTest::touchEvent(window, screen.get(), false);
         const QPoint onImg1 = pixelOf({4605, 9900}).toPoint(), onImg2 = pixelOf({4500, 11010}).toPoint();
@@ -457,7 +456,7 @@ private Q_SLOTS:
         fingers.move(0, mountain).press(1, onImg2).commit();
         fingers.stationary(0).move(1, sky).commit();
         fingers.stationary(0).release(1, sky).commit();
-        QCOMPARE(board.form->dragged(), &board.form->Img1);
+        QCOMPARE(board.form->drag().source(), &board.form->Img1);
         fingers.release(0, mountain).commit();
 
         QCOMPARE(stateOf(board), QStringLiteral("Img1 5497.5,5625; Img2 4020,10200; Img3 4020,9000; count \"\"; "

@@ -51,13 +51,13 @@ void verifyFlagsAtTheirStart(const Form1 &form)
 
 void verifyDragOver(const Form1 &form)
 {
-    QCOMPARE(form.dragged(), nullptr);
-    QVERIFY(form.dragOutline().isNull());
+    QCOMPARE(form.drag().source(), nullptr);
+    QVERIFY(form.drag().outline().isNull());
 }
 
 QWidget *widgetAt(Form1 &form, QPointF twips)
 {
-    return form.childAt(pixelOf(twips).toPoint());
+    return form.widget()->childAt(pixelOf(twips).toPoint());
 }
 
 // The pixels in which two pictures of the window differ.
@@ -180,7 +180,7 @@ private Q_SLOTS:
         pointer.press(from);
         pointer.moveTo(kOpenMountain);
         pointer.moveTo(to);
-        QCOMPARE(form.dragged(), &form.control<toolkit::Picture>(flag.toLatin1().constData()));
+        QCOMPARE(form.drag().source(), &form.control<toolkit::Picture>(flag.toLatin1().constData()));
         pointer.release(to);
 
         verifyFlagsAtTheirStart(form);
@@ -243,11 +243,11 @@ private Q_SLOTS:
         QFETCH(QString, dragged);
         StartedForm board;
         Form1 &form = *board.form;
-        QCOMPARE(form.grab().toImage().pixelColor(pixelOf(at).toPoint()).name(), paintedThere);
+        QCOMPARE(form.widget()->grab().toImage().pixelColor(pixelOf(at).toPoint()).name(), paintedThere);
         Pointer pointer(form);
 
         pointer.press(at);
-        QCOMPARE(QString::fromStdString(form.dragged()->name()), dragged);
+        QCOMPARE(QString::fromStdString(form.drag().source()->name()), dragged);
         pointer.moveTo(kOpenMountain);
         pointer.release(kOpenMountain);
 
@@ -300,32 +300,32 @@ private Q_SLOTS:
     {
         StartedForm board;
         Form1 &form = *board.form;
-        const QImage before = form.grab().toImage();
-        const QRect flagFrame = form.Img1.geometry();
+        const QImage before = form.widget()->grab().toImage();
+        const QRect flagFrame = form.Img1.widget()->geometry();
         // Img1's frame starts at pixel 276, 648; it is pressed 31 and 12 pixels into it.
         const QPoint offset(31, 12);
         Pointer pointer(form, Qt::RightButton);
 
         pointer.press(kOnImg1);
-        QCOMPARE(form.dragOutline(), flagFrame);
+        QCOMPARE(form.drag().outline(), flagFrame);
         const QPointF path[] = {{6000, 6000}, {10500, 1500}, {150, 150}, {-450, -450}, {16500, 4500},
                                 {14805, 8565}};
         for (const QPointF &at : path) {
             pointer.moveTo(at);
-            QCOMPARE(form.dragOutline(), QRect(pixelOf(at).toPoint() - offset, QSize(67, 100)));
-            QCOMPARE(form.Img1.geometry(), flagFrame);
+            QCOMPARE(form.drag().outline(), QRect(pixelOf(at).toPoint() - offset, QSize(67, 100)));
+            QCOMPARE(form.Img1.widget()->geometry(), flagFrame);
             QVERIFY(placeOf(form.Img1) == kFlags[2].start);
         }
 
         // Over a base button: the outline is all that is painted, and only in its frame.
-        const QImage during = form.grab().toImage();
+        const QImage during = form.widget()->grab().toImage();
         const QRect changed = differenceOf(before, during);
         QVERIFY(!changed.isEmpty());
-        QVERIFY(form.dragOutline().contains(changed));
+        QVERIFY(form.drag().outline().contains(changed));
 
         pointer.release(QPointF(14805, 8565));
         verifyDragOver(form);
-        QCOMPARE(form.grab().toImage(), before);
+        QCOMPARE(form.widget()->grab().toImage(), before);
     }
 
     void releaseOutsideTheClientAreaMovesNothing_data()
@@ -377,7 +377,7 @@ private Q_SLOTS:
                 break;
             }
         QCOMPARE(inFront, inFrontThere);
-        QCOMPARE(widgetAt(form, drop), &form.Img1);
+        QCOMPARE(widgetAt(form, drop), form.Img1.widget());
 
         pointer.drag(drop, QPointF(9000, 3000));
         QCOMPARE(form.Img1.Left(), 8497.5f);
@@ -397,10 +397,10 @@ private Q_SLOTS:
         QVERIFY(placeOf(form.Img1) == (Place{6397.5f, 5625.f}));
         QVERIFY(placeOf(form.Img3) == (Place{5947.5f, 6825.f}));
         const QPointF allThree(6450, 6900);
-        QCOMPARE(widgetAt(form, allThree), &form.Img2);
-        QCOMPARE(widgetAt(form, QPointF(6600, 6900)), &form.Img1);
+        QCOMPARE(widgetAt(form, allThree), form.Img2.widget());
+        QCOMPARE(widgetAt(form, QPointF(6600, 6900)), form.Img1.widget());
         pointer.press(allThree);
-        QCOMPARE(form.dragged(), &form.Img2);
+        QCOMPARE(form.drag().source(), &form.Img2);
         pointer.release(allThree);
         // Beside the button column, where a button stands in front of its corner.
         pointer.drag(QPointF(6450, 7500), QPointF(11550, 4500));
@@ -409,9 +409,9 @@ private Q_SLOTS:
 
         for (std::size_t i = 0; i < board::kLayoutSize; ++i)
             QCOMPARE(form.controls()[i]->name(), std::string(board::kLayout[i].name));
-        const QObjectList children = form.children();
-        QVERIFY(children.indexOf(&form.Img2) > children.indexOf(&form.Img1));
-        QVERIFY(children.indexOf(&form.Img1) > children.indexOf(&form.Img3));
+        const QObjectList children = form.widget()->children();
+        QVERIFY(children.indexOf(form.Img2.widget()) > children.indexOf(form.Img1.widget()));
+        QVERIFY(children.indexOf(form.Img1.widget()) > children.indexOf(form.Img3.widget()));
     }
 
     void messageBoxOpenedDuringADragEndsItWithNoDrop()

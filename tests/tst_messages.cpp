@@ -419,11 +419,11 @@ private Q_SLOTS:
         QVERIFY(seen.okIsFocused);
         QVERIFY(seen.okIsBare);
         QVERIFY(seen.modal);
-        QCOMPARE(seen.owner, &form);
+        QCOMPARE(seen.owner, form.widget());
         // The system's colours and fonts, not the sky blue or the Times New Roman of the board.
         QCOMPARE(seen.window, seen.appWindow);
         QVERIFY(seen.window != toolkit::toQColor(0x00F8B583));
-        QCOMPARE(form.palette().color(QPalette::Window), toolkit::toQColor(0x00F8B583));
+        QCOMPARE(form.widget()->palette().color(QPalette::Window), toolkit::toQColor(0x00F8B583));
         QCOMPARE(seen.font, seen.appFont);
         QVERIFY(seen.font.family() != QStringLiteral("Times New Roman"));
     }

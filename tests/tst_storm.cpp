@@ -1,3 +1,4 @@
+#include "support/LayoutRows.h"
 #include "support/StartedForm.h"
 
 #include "board/LayoutTable.h"
@@ -203,11 +204,6 @@ QRect pixelsOf(const toolkit::Box &box)
     return QRect(toPixels(box.left), toPixels(box.top), toPixels(box.width), toPixels(box.height));
 }
 
-bool takesMouse(const ControlRow &row)
-{
-    return row.kind == Kind::PushButton || row.kind == Kind::Label || (row.kind == Kind::Picture && row.enabled);
-}
-
 std::size_t layoutIndexOf(const char *name)
 {
     for (std::size_t i = 0; i < board::kLayoutSize; ++i)
@@ -232,7 +228,8 @@ public:
     explicit Expected(int clock) : m_clock(clock)
     {
         for (std::size_t i = 0; i < board::kLayoutSize; ++i)
-            m_boxes[i] = pixelsOf(board::kLayout[i].box);
+            if (const toolkit::Box *box = boxOf(board::kLayout[i]))
+                m_boxes[i] = pixelsOf(*box);
         for (std::size_t f = 0; f < m_flags.size(); ++f)
             m_flags[f] = {layoutIndexOf(kFlagStarts[f].name), kFlagStarts[f].start};
         for (int b = 0; b < kButtons; ++b)
@@ -411,14 +408,14 @@ class Session
 {
 public:
     explicit Session(int clock)
-        : m_board([this] { boxWait(); }), m_form(*m_board.form), m_window(m_form.windowHandle()),
+        : m_board([this] { boxWait(); }), m_form(*m_board.form), m_window(m_form.widget()->windowHandle()),
           m_expected(clock)
     {
         m_board.seconds = clock;
         for (toolkit::Control *c : m_form.controls())
             m_geometry.push_back(c->widget() ? c->widget()->geometry() : QRect());
-        m_children = m_form.children();
-        m_windowGeometry = m_form.geometry();
+        m_children = m_form.widget()->children();
+        m_windowGeometry = m_form.widget()->geometry();
         m_windowPlace = QPointF(m_form.Left(), m_form.Top());
     }
 
@@ -454,7 +451,7 @@ public:
                 verify("a move of the drag");
             }
             if (paintsNow())
-                m_form.repaint();
+                m_form.widget()->repaint();
             releaseAt(step.path.back(), step.button, step.shift, step.whileBoxOpen, note);
             break;
         case Action::Hover:
@@ -479,7 +476,7 @@ public:
         }
         m_whileBoxOpen = nullptr;
         if (paintsNow() && step.action != Action::Drag)
-            m_form.repaint();
+            m_form.widget()->repaint();
         ++m_played;
         return m_broken;
     }
@@ -606,23 +603,23 @@ private:
         for (std::size_t i = 0; i < board::kLayoutSize; ++i) {
             const ControlRow &row = board::kLayout[i];
             toolkit::Control &c = *controls[i];
-            if (c.name() != row.name || c.kind() != row.kind)
+            if (c.name() != row.name || c.kind() != row.kind())
                 return Broken{"stacking", "position " + std::to_string(i + 1) + " holds " + c.name()};
             if (c.widget() && c.widget()->geometry() != m_geometry[i] && !isFlag(i))
                 return Broken{"nothing but the flags moves", c.name() + " stands elsewhere"};
-            if (row.kind == Kind::Line) {
+            const toolkit::Box *box = boxOf(row);
+            if (const auto *ends = std::get_if<toolkit::LineRow>(&row.properties)) {
                 const auto &line = static_cast<const toolkit::Line &>(c);
-                if (line.start() != QPointF(row.box.left, row.box.top)
-                    || line.end() != QPointF(row.box.width, row.box.height))
+                if (line.start() != QPointF(ends->from.x, ends->from.y) || line.end() != QPointF(ends->to.x, ends->to.y))
                     return Broken{"nothing but the flags moves", c.name() + " has other end points"};
-            } else if (!isFlag(i) && (c.Left() != row.box.left || c.Top() != row.box.top
-                                      || c.Width() != row.box.width || c.Height() != row.box.height)) {
+            } else if (box && !isFlag(i) && (c.Left() != box->left || c.Top() != box->top
+                                             || c.Width() != box->width || c.Height() != box->height)) {
                 return Broken{"nothing but the flags moves", c.name() + " has another box"};
             }
         }
-        if (m_form.children() != m_children)
+        if (m_form.widget()->children() != m_children)
             return Broken{"stacking", "the window's children changed or changed order"};
-        if (m_form.geometry() != m_windowGeometry || m_form.Left() != float(m_windowPlace.x())
+        if (m_form.widget()->geometry() != m_windowGeometry || m_form.Left() != float(m_windowPlace.x())
             || m_form.Top() != float(m_windowPlace.y()))
             return Broken{"nothing but the flags moves", "the window moved"};
 
@@ -642,9 +639,9 @@ private:
         const int dragged = m_expected.dragged();
         const toolkit::Control *shouldDrag = dragged >= 0 ? controls[m_expected.flags()[std::size_t(dragged)].index]
                                                           : nullptr;
-        if (m_form.dragged() != shouldDrag || m_form.dragOutline() != m_expected.outline())
-            return Broken{"drag", std::string("dragging ") + (m_form.dragged() ? m_form.dragged()->name() : "nothing")
-                                      + " with its outline at " + rectText(m_form.dragOutline()) + " instead of "
+        if (m_form.drag().source() != shouldDrag || m_form.drag().outline() != m_expected.outline())
+            return Broken{"drag", std::string("dragging ") + (m_form.drag().source() ? m_form.drag().source()->name() : "nothing")
+                                      + " with its outline at " + rectText(m_form.drag().outline()) + " instead of "
                                       + (shouldDrag ? shouldDrag->name() : "nothing") + " at "
                                       + rectText(m_expected.outline())};
 

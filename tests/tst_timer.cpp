@@ -323,7 +323,7 @@ private Q_SLOTS:
     {
         Form1 form;
         form.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
         QTest::mouseClick(&cmd1Of(form), Qt::LeftButton);
         // The clock may turn between the click's reading and its tick's.
         const QString first = captionOf(form);
@@ -337,7 +337,7 @@ private Q_SLOTS:
     {
         StartedForm board;
         Form1 &form = *board.form;
-        const QFont font = form.Lbl1.font();
+        const QFont font = form.Lbl1.widget()->font();
         QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
         QCOMPARE(font.pixelSize(), 35);
         QVERIFY(font.bold());
@@ -351,7 +351,7 @@ private Q_SLOTS:
         form.Timer1.tick();
         QCOMPARE(captionOf(form), QStringLiteral("60"));
 
-        const QImage image = form.Lbl1.grab().toImage();
+        const QImage image = form.Lbl1.widget()->grab().toImage();
         QCOMPARE(image.size(), QSize(113, 55));
         const int w = image.width();
         const int h = image.height();

@@ -9,15 +9,12 @@
 
 namespace toolkit {
 
-namespace {
-
-QAccessibleInterface *labelInterface(const QString &, QObject *object)
+QAccessibleInterface *AccessibleLabel::create(const QString &, QObject *object)
 {
-    auto *label = dynamic_cast<Label *>(object);
-    return label ? new AccessibleLabel(label) : nullptr;
+    if (!object || object->metaObject() != &Label::staticMetaObject)
+        return nullptr;
+    return new AccessibleLabel(static_cast<Label *>(object));
 }
-
-} // namespace
 
 AccessibleLabel::AccessibleLabel(Label *label)
     : QAccessibleWidget(label, QAccessible::StaticText)
@@ -27,7 +24,7 @@ AccessibleLabel::AccessibleLabel(Label *label)
 void AccessibleLabel::install()
 {
     [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(&labelInterface);
+        QAccessible::installFactory(&AccessibleLabel::create);
         return true;
     }();
 }

@@ -37,6 +37,7 @@ public:
     void scrollToSubstring(int, int) override {}
 
 private:
+    static QAccessibleInterface *create(const QString &key, QObject *object);
     const Label &label() const;
     QString caption() const;
     // The caption's lines in the label's own pixels.

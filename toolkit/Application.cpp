@@ -24,7 +24,7 @@ void Application::useBoardStyle()
 int Application::run(Window &window)
 {
     // The window's icon is the program's, so its message boxes carry it too.
-    QApplication::setWindowIcon(window.windowIcon());
+    QApplication::setWindowIcon(window.widget()->windowIcon());
     window.start();
     // A Load that failed asked to quit before the loop ran, and exec forgets that request.
     if (window.hasFailed())

@@ -25,4 +25,10 @@ QMargins SystemDesktop::frameMargins(QWidget &window) const
     return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }
 
+void SystemDesktop::keepOutOfTaskbar(QWidget &window)
+{
+    if (x11::available())
+        x11::skipTaskbar(window);
+}
+
 } // namespace toolkit

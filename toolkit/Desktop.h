@@ -18,6 +18,8 @@ public:
     // The frame and caption bar that the window manager will put around a window
     // that is not shown yet.
     virtual QMargins frameMargins(QWidget &window) const = 0;
+    // Keeps a window that is not shown yet out of the taskbar.
+    virtual void keepOutOfTaskbar(QWidget &window) = 0;
 };
 
 class SystemDesktop final : public Desktop
@@ -25,6 +27,7 @@ class SystemDesktop final : public Desktop
 public:
     QSize screenSize() const override;
     QMargins frameMargins(QWidget &window) const override;
+    void keepOutOfTaskbar(QWidget &window) override;
 };
 
 } // namespace toolkit

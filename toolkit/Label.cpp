@@ -27,18 +27,18 @@ Qt::Alignment across(Alignment alignment)
 
 } // namespace
 
-Label::Label(const ControlRow &row, QWidget *parent)
+Label::Label(const char *name, const LabelRow &row, QWidget *parent)
     : QWidget(parent),
-      Control(row.name, row.kind, row.box),
+      Control(name, Kind::Label, row.box),
       m_caption(row.caption),
       m_back(row.backColour),
-      m_fore(row.foreColour),
-      m_opaque(row.opaque),
-      m_border(row.border),
+      m_fore(row.textColour),
+      m_opaque(row.back == BackStyle::Opaque),
+      m_border(row.border == BorderStyle::Single),
       m_alignment(across(row.alignment))
 {
     AccessibleLabel::install();
-    setObjectName(QString::fromLatin1(row.name));
+    setObjectName(QString::fromLatin1(name));
     setFont(boardFont(row.font));
     setFocusPolicy(Qt::NoFocus);
     // An opaque label repaints its whole box itself; Qt need not paint what lies behind.

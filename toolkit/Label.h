@@ -11,10 +11,14 @@ namespace toolkit {
 // opaque or a transparent back, with or without a single border. It takes the mouse
 // over its whole box but never the focus. A screen reader reads it as static text and
 // hears each new caption.
-class Label final : public QWidget, public Control
+class Label final : private QWidget, public Control
 {
+    // Qt hands the accessible interface the widget; it must find the label again.
+    Q_OBJECT
+    friend class AccessibleLabel;
+
 public:
-    Label(const ControlRow &row, QWidget *parent);
+    Label(const char *name, const LabelRow &row, QWidget *parent);
 
     Text Caption() const { return m_caption; }
     void setCaption(const Text &caption);

@@ -14,23 +14,22 @@ namespace {
 
 constexpr int kBandRows = 16;
 
-Box boundingBox(const Box &ends)
+Box boundingBox(Point from, Point to)
 {
-    return Box{std::fmin(ends.left, ends.width), std::fmin(ends.top, ends.height),
-               std::fabs(ends.width - ends.left), std::fabs(ends.height - ends.top)};
+    return Box{std::fmin(from.x, to.x), std::fmin(from.y, to.y), std::fabs(to.x - from.x), std::fabs(to.y - from.y)};
 }
 
 } // namespace
 
-Line::Line(const ControlRow &row, QWidget *parent)
+Line::Line(const char *name, const LineRow &row, QWidget *parent)
     : QWidget(parent),
-      Control(row.name, row.kind, boundingBox(row.box)),
-      m_colour(toQColor(row.foreColour)),
-      m_width(row.borderWidth),
-      m_startsLeft(row.box.left <= row.box.width),
-      m_startsTop(row.box.top <= row.box.height)
+      Control(name, Kind::Line, boundingBox(row.from, row.to)),
+      m_colour(toQColor(row.colour)),
+      m_width(row.width),
+      m_startsLeft(row.from.x <= row.to.x),
+      m_startsTop(row.from.y <= row.to.y)
 {
-    setObjectName(QString::fromLatin1(row.name));
+    setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     boxChanged();

@@ -14,11 +14,10 @@ namespace toolkit {
 // the line's bounding box and a margin for the width; lines take no mouse input. The
 // line is rendered once for each widget size and device pixel ratio; a repaint only
 // copies the pixels near it.
-class Line final : public QWidget, public Control
+class Line final : private QWidget, public Control
 {
 public:
-    // The row's box holds the end points: (left, top) to (width, height).
-    Line(const ControlRow &row, QWidget *parent);
+    Line(const char *name, const LineRow &row, QWidget *parent);
 
     QPointF start() const; // in twips of the window
     QPointF end() const;

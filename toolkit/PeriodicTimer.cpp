@@ -2,12 +2,12 @@
 
 namespace toolkit {
 
-PeriodicTimer::PeriodicTimer(const ControlRow &row)
-    : Control(row.name, row.kind, row.box)
+PeriodicTimer::PeriodicTimer(const char *name, const TimerRow &row)
+    : Control(name, Kind::PeriodicTimer, Box{})
 {
     m_timer.setInterval(row.interval);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { tick(); });
-    setEnabled(row.enabled);
+    setEnabled(row.running);
 }
 
 void PeriodicTimer::setEnabled(bool enabled)

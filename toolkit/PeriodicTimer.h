@@ -14,7 +14,7 @@ namespace toolkit {
 class PeriodicTimer final : public Control
 {
 public:
-    explicit PeriodicTimer(const ControlRow &row);
+    PeriodicTimer(const char *name, const TimerRow &row);
 
     void onTimer(std::function<void()> handler) { m_tick = std::move(handler); }
 

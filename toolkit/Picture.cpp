@@ -2,7 +2,7 @@
 
 #include "Drawing.h"
 #include "Twips.h"
-#include "Window.h"
+#include "Drag.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,14 +33,14 @@ std::int16_t shiftCode(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-Picture::Picture(const ControlRow &row, Window &window)
-    : QWidget(&window),
-      Control(row.name, row.kind, row.box),
-      m_window(window),
-      m_drawing(row.picture ? &row.picture() : nullptr),
-      m_enabled(row.enabled)
+Picture::Picture(const char *name, const PictureRow &row, QWidget *parent, toolkit::Drag &drag)
+    : QWidget(parent),
+      Control(name, Kind::Picture, row.box),
+      m_drag(drag),
+      m_drawing(row.drawing ? &row.drawing() : nullptr),
+      m_enabled(row.takesMouse)
 {
-    setObjectName(QString::fromLatin1(row.name));
+    setObjectName(QString::fromLatin1(name));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents, !m_enabled);
     boxChanged();
@@ -48,8 +48,8 @@ Picture::Picture(const ControlRow &row, Window &window)
 
 void Picture::Drag(int action)
 {
-    if (action == 1)
-        m_window.beginDrag(*this, m_pressedAt);
+    if (action == kBeginDrag)
+        m_drag.begin(*this, m_pressedAt);
 }
 
 void Picture::paintEvent(QPaintEvent *)
@@ -81,14 +81,14 @@ void Picture::mousePressEvent(QMouseEvent *event)
 
 void Picture::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_window.isDragging(*this))
-        m_window.dragTo(mapTo(&m_window, event->position()));
+    if (m_drag.source() == this)
+        m_drag.moveTo(event->position());
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_window.isDragging(*this))
-        m_window.dropAt(mapTo(&m_window, event->position()));
+    if (m_drag.source() == this)
+        m_drag.release(event->position());
 }
 
 } // namespace toolkit

@@ -7,10 +7,10 @@
 
 namespace toolkit {
 
-PushButton::PushButton(const ControlRow &row, QWidget *parent)
-    : QAbstractButton(parent), Control(row.name, row.kind, row.box), m_face(toQColor(row.backColour))
+PushButton::PushButton(const char *name, const ButtonRow &row, QWidget *parent)
+    : QAbstractButton(parent), Control(name, Kind::PushButton, row.box), m_face(toQColor(row.face))
 {
-    setObjectName(QString::fromLatin1(row.name));
+    setObjectName(QString::fromLatin1(name));
     setText(QString::fromStdU16String(row.caption));
     setFont(boardFont(row.font));
     setFocusPolicy(Qt::StrongFocus);

@@ -13,10 +13,10 @@ namespace toolkit {
 // from Enter or Space while it has the focus. The button is rendered once for each
 // size, device pixel ratio and look (up or down, with or without the focus); a repaint
 // only copies the pixels.
-class PushButton final : public QAbstractButton, public Control
+class PushButton final : private QAbstractButton, public Control
 {
 public:
-    PushButton(const ControlRow &row, QWidget *parent);
+    PushButton(const char *name, const ButtonRow &row, QWidget *parent);
 
     void onClick(std::function<void()> handler) { m_click = std::move(handler); }
 

@@ -18,16 +18,16 @@ constexpr int kNarrowestFill = 8;
 
 } // namespace
 
-Shape::Shape(const ControlRow &row, QWidget *parent)
+Shape::Shape(const char *name, const ShapeRow &row, QWidget *parent)
     : QWidget(parent),
-      Control(row.name, row.kind, row.box),
+      Control(name, kindOf(row), row.box),
       m_border(toQColor(row.borderColour)),
       m_borderWidth(row.borderWidth),
       // A solid fill covers the back colour.
-      m_interior(toQColor(row.filled ? row.fillColour : row.backColour)),
-      m_hasInterior(row.filled || row.opaque)
+      m_interior(toQColor(row.fill == FillStyle::Solid ? row.fillColour : row.backColour)),
+      m_hasInterior(row.fill == FillStyle::Solid || row.back == BackStyle::Opaque)
 {
-    setObjectName(QString::fromLatin1(row.name));
+    setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     boxChanged();

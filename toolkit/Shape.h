@@ -12,10 +12,10 @@ namespace toolkit {
 // A rectangle or an ellipse with a border inside its box and an opaque or solid-filled
 // interior. Shapes take no mouse input. The shape is rendered once for each visible
 // part and device pixel ratio; a repaint only copies the pixels.
-class Shape final : public QWidget, public Control
+class Shape final : private QWidget, public Control
 {
 public:
-    Shape(const ControlRow &row, QWidget *parent);
+    Shape(const char *name, const ShapeRow &row, QWidget *parent);
 
     bool takesMouse() const override { return false; }
     QWidget *widget() override { return this; }

@@ -1,13 +1,12 @@
 #include "Window.h"
 
-#include "DragOutline.h"
+#include "Drag.h"
 #include "Label.h"
 #include "Line.h"
 #include "PeriodicTimer.h"
 #include "PushButton.h"
 #include "Shape.h"
 #include "Twips.h"
-#include "X11.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,22 +21,22 @@ namespace toolkit {
 
 namespace {
 
-std::unique_ptr<Control> make(const ControlRow &row, Window &window)
+std::unique_ptr<Control> make(const ControlRow &row, QWidget *window, Drag &drag)
 {
-    switch (row.kind) {
+    switch (row.kind()) {
     case Kind::PushButton:
-        return std::make_unique<PushButton>(row, &window);
+        return std::make_unique<PushButton>(row.name, row.as<ButtonRow>(), window);
     case Kind::Label:
-        return std::make_unique<Label>(row, &window);
+        return std::make_unique<Label>(row.name, row.as<LabelRow>(), window);
     case Kind::PeriodicTimer:
-        return std::make_unique<PeriodicTimer>(row);
+        return std::make_unique<PeriodicTimer>(row.name, row.as<TimerRow>());
     case Kind::Picture:
-        return std::make_unique<Picture>(row, window);
+        return std::make_unique<Picture>(row.name, row.as<PictureRow>(), window, drag);
     case Kind::Rectangle:
     case Kind::Ellipse:
-        return std::make_unique<Shape>(row, &window);
+        return std::make_unique<Shape>(row.name, row.as<ShapeRow>(), window);
     case Kind::Line:
-        return std::make_unique<Line>(row, &window);
+        return std::make_unique<Line>(row.name, row.as<LineRow>(), window);
     }
     throw std::logic_error("unknown kind of control");
 }
@@ -62,21 +61,25 @@ Window::Window(const WindowProperties &window, const ControlRow *rows, std::size
     setPalette(sky);
     setAutoFillBackground(true);
 
+    m_drag = std::make_unique<Drag>(*widget(), [this](QPointF clientPixels) { return controlAt(clientPixels); });
+
     // Qt stacks later siblings in front, so the widgets are made from the back forward.
     m_owned.resize(count);
     for (std::size_t i = count; i-- > 0;)
-        m_owned[i] = make(rows[i], *this);
+        m_owned[i] = make(rows[i], this, *m_drag);
     for (const auto &control : m_owned) {
         m_stack.push_back(control.get());
         if (!m_byName.emplace(control->name(), control.get()).second)
             throw std::logic_error("two controls named " + control->name());
+        if (const QWidget *w = control->widget())
+            m_byWidget.emplace(w, control.get());
     }
 
     // The focus goes round the buttons in the order of their tab indexes.
     std::vector<std::pair<int, QWidget *>> tabStops;
     for (std::size_t i = 0; i < count; ++i)
-        if (rows[i].kind == Kind::PushButton)
-            tabStops.emplace_back(rows[i].tabIndex, m_owned[i]->widget());
+        if (rows[i].kind() == Kind::PushButton)
+            tabStops.emplace_back(rows[i].as<ButtonRow>().tabIndex, m_owned[i]->widget());
     std::sort(tabStops.begin(), tabStops.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
@@ -84,7 +87,7 @@ Window::Window(const WindowProperties &window, const ControlRow *rows, std::size
     if (!tabStops.empty())
         m_firstTabStop = tabStops.front().second;
 
-    m_outline = new DragOutline(this);
+    m_drag->raiseOutline();
 }
 
 Window::~Window() = default;
@@ -99,11 +102,9 @@ Control &Window::control(std::string_view name) const
 
 Control *Window::controlAt(QPointF clientPixels) const
 {
-    const QPoint pixel = pixelOf(clientPixels);
-    for (Control *control : m_stack)
-        if (control->takesMouse() && control->widget()->geometry().contains(pixel))
-            return control;
-    return nullptr;
+    // Qt's own hit test skips the widgets that take no mouse input.
+    const auto found = m_byWidget.find(childAt(pixelOf(clientPixels)));
+    return found == m_byWidget.end() ? nullptr : found->second;
 }
 
 Control *Window::controlAtTwips(float x, float y) const
@@ -181,7 +182,9 @@ void Window::onLoad(std::function<void()> handler)
 
 void Window::onDragDrop(std::function<void(Control &, float, float)> handler)
 {
-    m_dragDrop = std::move(handler);
+    m_drag->onWindowDrop([this, handler = std::move(handler)](Control &source, float x, float y) {
+        guarded([&] { handler(source, x, y); })();
+    });
 }
 
 void Window::onClick(std::string_view button, std::function<void()> handler)
@@ -208,58 +211,10 @@ void Window::start()
         m_load();
     if (m_failed)
         return;
-    if (x11::available())
-        x11::skipTaskbar(*this);
+    m_desktop->keepOutOfTaskbar(*this);
     show();
     if (m_firstTabStop)
         m_firstTabStop->setFocus(Qt::TabFocusReason);
-}
-
-void Window::beginDrag(Picture &source, QPointF grabbedAt)
-{
-    m_dragged = &source;
-    m_grabbedAt = grabbedAt;
-    m_outline->showAt(source.geometry());
-}
-
-void Window::dragTo(QPointF clientPixels)
-{
-    if (!m_dragged)
-        return;
-    const QPointF topLeft = clientPixels - m_grabbedAt;
-    m_outline->showAt(QRect(QPoint(qRound(topLeft.x()), qRound(topLeft.y())), m_dragged->size()));
-}
-
-void Window::dropAt(QPointF clientPixels)
-{
-    Picture *source = m_dragged;
-    endDrag();
-    // A release outside the client area reaches nothing; inside it, the drop goes to the
-    // frontmost control that takes the mouse, and only the window's own is handled.
-    if (!source || !rect().contains(pixelOf(clientPixels)) || controlAt(clientPixels))
-        return;
-    if (m_dragDrop)
-        guarded([&] { m_dragDrop(*source, toTwips(clientPixels.x()), toTwips(clientPixels.y())); })();
-}
-
-void Window::endDrag()
-{
-    m_dragged = nullptr;
-    m_outline->clear();
-}
-
-bool Window::event(QEvent *event)
-{
-    // A modal box takes the mouse: the release never comes back here, so a drag that
-    // runs when one opens ends at once, with no drop.
-    if (event->type() == QEvent::WindowBlocked)
-        endDrag();
-    return QWidget::event(event);
-}
-
-QRect Window::dragOutline() const
-{
-    return m_outline->frame();
 }
 
 } // namespace toolkit

@@ -4,6 +4,7 @@
 #include "Control.h"
 #include "ControlRow.h"
 #include "Desktop.h"
+#include "Drag.h"
 #include "MessageBox.h"
 #include "Picture.h"
 #include "Text.h"
@@ -20,18 +21,22 @@
 
 namespace toolkit {
 
-class DragOutline;
+class Drag;
 
 // The one top-level window: a fixed dialog frame with a close box only, no taskbar
 // entry, a client area of a fixed size, and the controls of its layout table in their
 // stacking order. It raises the events that the game binds and offers the platform's
-// services in twips: the screen, the clock, the message box.
-class Window : public QWidget
+// services in twips: the screen, the clock, the message box. Its Qt side is reached only
+// through widget(), so that game code cannot call a Qt member by mistake.
+class Window : private QWidget
 {
 public:
     // rows: the layout table, front of the stacking order first.
     Window(const WindowProperties &window, const ControlRow *rows, std::size_t count);
     ~Window() override;
+
+    QWidget *widget() { return this; }
+    const QWidget *widget() const { return this; }
 
     // The controls, front of the stacking order first; the timer has no widget.
     const std::vector<Control *> &controls() const { return m_stack; }
@@ -82,26 +87,18 @@ public:
         m_frameMargins.reset();
     }
 
-    // Manual dragging, driven by the dragged picture, which holds the mouse grab.
-    void beginDrag(Picture &source, QPointF grabbedAt);
-    bool isDragging(const Picture &picture) const { return m_dragged == &picture; }
-    Picture *dragged() const { return m_dragged; }
-    void dragTo(QPointF clientPixels);
-    void dropAt(QPointF clientPixels);
-    QRect dragOutline() const;
-
-protected:
-    bool event(QEvent *event) override;
+    // The manual drag of the window's controls.
+    const Drag &drag() const { return *m_drag; }
 
 private:
-    void endDrag();
     std::function<void()> guarded(std::function<void()> handler);
     QMargins frameMargins() const;
 
     std::vector<std::unique_ptr<Control>> m_owned;
     std::vector<Control *> m_stack;
     std::unordered_map<std::string_view, Control *> m_byName;
-    DragOutline *m_outline = nullptr;
+    std::unordered_map<const QWidget *, Control *> m_byWidget;
+    std::unique_ptr<Drag> m_drag;
     QWidget *m_firstTabStop = nullptr;
 
     std::unique_ptr<Clock> m_clock = std::make_unique<SystemClock>();
@@ -111,10 +108,7 @@ private:
 
     bool m_failed = false;
     std::function<void()> m_load;
-    std::function<void(Control &, float, float)> m_dragDrop;
 
-    Picture *m_dragged = nullptr;
-    QPointF m_grabbedAt;
     float m_left = 0;
     float m_top = 0;
 };

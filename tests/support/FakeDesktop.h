@@ -12,8 +12,11 @@ public:
     }
     QSize screenSize() const override { return m_screen; }
     QMargins frameMargins(QWidget &) const override { return m_frame; }
+    void keepOutOfTaskbar(QWidget &) override { m_keptOutOfTaskbar = true; }
+    bool keptOutOfTaskbar() const { return m_keptOutOfTaskbar; }
 
 private:
     QSize m_screen;
     QMargins m_frame;
+    bool m_keptOutOfTaskbar = false;
 };

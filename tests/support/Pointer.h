@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/Twips.h"
+#include "toolkit/Window.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -19,9 +20,9 @@ inline QPointF pixelOf(QPointF twips)
 class Pointer
 {
 public:
-    explicit Pointer(QWidget &window, Qt::MouseButton button = Qt::LeftButton,
+    explicit Pointer(toolkit::Window &window, Qt::MouseButton button = Qt::LeftButton,
                      Qt::KeyboardModifiers shift = Qt::NoModifier)
-        : m_window(window.windowHandle()), m_button(button), m_shift(shift)
+        : m_window(window.widget()->windowHandle()), m_button(button), m_shift(shift)
     {
     }
 

@@ -18,16 +18,19 @@ struct StartedForm {
     int seconds = 0;
     std::vector<RecordingMessageBox::Call> boxes;
     std::unique_ptr<Form1> form;
+    FakeDesktop *desktop = nullptr;
 
     explicit StartedForm(std::function<void()> whileBoxOpen = {})
     {
         form = std::make_unique<Form1>();
         form->setClock(std::make_unique<FakeClock>(&seconds));
         form->setMessageBox(std::make_unique<RecordingMessageBox>(&boxes, std::move(whileBoxOpen)));
-        form->setDesktop(std::make_unique<FakeDesktop>(QSize(1920, 1200), QMargins(1, 20, 1, 1)));
+        auto fake = std::make_unique<FakeDesktop>(QSize(1920, 1200), QMargins(1, 20, 1, 1));
+        desktop = fake.get();
+        form->setDesktop(std::move(fake));
         form->start();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowExposed(form.get()))
+        QApplication::setActiveWindow(form->widget());
+        if (!QTest::qWaitForWindowExposed(form->widget()))
             qFatal("the board was never exposed");
     }
 };
