@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Colours.h"
 #include "LayoutTable.h"
 #include "Messages.h"
 
@@ -9,11 +10,10 @@
 
 namespace {
 
-using toolkit::Colour;
+using board::kBlack;
+using board::kDarkRed;
+using board::kWhite;
 
-constexpr Colour kWhite = 0x00FFFFFF;
-constexpr Colour kBlack = 0x00000000;
-constexpr Colour kDarkRed = 0x000000C0;
 constexpr int kBeginDrag = 1;
 
 using Plain = void (Form1::*)();

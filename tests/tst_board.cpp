@@ -2,6 +2,7 @@
 
 #include "board/LayoutTable.h"
 #include "toolkit/Application.h"
+#include "toolkit/Colour.h"
 #include "toolkit/Line.h"
 #include "toolkit/Twips.h"
 
@@ -11,6 +12,7 @@
 #include <map>
 
 using toolkit::Kind;
+using toolkit::toQColor;
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -20,11 +22,6 @@ QString nameAt(const Form1 &form, float x, float y)
 {
     const toolkit::Control *c = form.controlAtTwips(x, y);
     return c ? QString::fromStdString(c->name()) : QStringLiteral("Form1");
-}
-
-QColor colourOf(toolkit::Colour c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
 } // namespace
@@ -93,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(form.palette().color(QPalette::Window), colourOf(0x00F8B583));
+        QCOMPARE(form.palette().color(QPalette::Window), toQColor(0x00F8B583));
         const QList<QSize> icons = form.windowIcon().availableSizes();
         QVERIFY(icons.contains(QSize(16, 16)));
         QVERIFY(icons.contains(QSize(32, 32)));
@@ -249,16 +246,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QPoint>("pixel");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("sky above the mountain's edge") << QPoint(30, 30) << colourOf(0x00F8B583);
+        QTest::newRow("sky above the mountain's edge") << QPoint(30, 30) << toQColor(0x00F8B583);
         QTest::newRow("mountain below it") << QPoint(266, 466) << QApplication::palette().color(QPalette::Base);
-        QTest::newRow("blue panel") << QPoint(833, 533) << colourOf(0x00E17A42);
-        QTest::newRow("maroon inside the timer area") << QPoint(246, 740) << colourOf(0x00000080);
-        QTest::newRow("blue around it") << QPoint(252, 740) << colourOf(0x00E17A42);
-        QTest::newRow("count label") << QPoint(140, 765) << colourOf(0x00FFFFFF);
-        QTest::newRow("route line at its midpoint") << QPoint(520, 260) << colourOf(0x000000C0);
-        QTest::newRow("white button face") << QPoint(926, 560) << colourOf(0x00FFFFFF);
-        QTest::newRow("blue button face") << QPoint(10, 766) << colourOf(0x00E17A42);
-        QTest::newRow("white ellipse on the river") << QPoint(600, 400) << colourOf(0x00FFFFFF);
+        QTest::newRow("blue panel") << QPoint(833, 533) << toQColor(0x00E17A42);
+        QTest::newRow("maroon inside the timer area") << QPoint(246, 740) << toQColor(0x00000080);
+        QTest::newRow("blue around it") << QPoint(252, 740) << toQColor(0x00E17A42);
+        QTest::newRow("count label") << QPoint(140, 765) << toQColor(0x00FFFFFF);
+        QTest::newRow("route line at its midpoint") << QPoint(520, 260) << toQColor(0x000000C0);
+        QTest::newRow("white button face") << QPoint(926, 560) << toQColor(0x00FFFFFF);
+        QTest::newRow("blue button face") << QPoint(10, 766) << toQColor(0x00E17A42);
+        QTest::newRow("white ellipse on the river") << QPoint(600, 400) << toQColor(0x00FFFFFF);
     }
 
     void renderedBoardShowsTheColoursOfTheTable()
