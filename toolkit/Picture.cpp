@@ -48,7 +48,7 @@ Picture::Picture(const ControlRow &row, Window &window)
 
 void Picture::Drag(int action)
 {
-    if (action == 1)
+    if (action == kBeginDrag)
         m_window.beginDrag(*this, m_pressedAt);
 }
 

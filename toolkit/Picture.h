@@ -26,8 +26,9 @@ public:
 
     void onMouseDown(MouseDownHandler handler) { m_mouseDown = std::move(handler); }
 
-    // Manual dragging; the action code 1 begins a drag, which the window carries on
-    // until the mouse button is released.
+    // Manual dragging; the action code kBeginDrag begins a drag, which the window
+    // carries on until the mouse button is released.
+    static constexpr int kBeginDrag = 1;
     void Drag(int action);
 
     bool takesMouse() const override { return m_enabled; }
