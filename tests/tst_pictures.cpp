@@ -1,11 +1,11 @@
 #include "art/DropTexture.h"
 #include "art/Pictures.h"
 #include "toolkit/Colour.h"
+#include "toolkit/Drawing.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
@@ -48,18 +48,10 @@ const Picture &picture(const char *name)
                          [&](const Picture &p) { return qstrcmp(p.name, name) == 0; });
 }
 
-// As the picture control renders a drawing: into a transparent image of the frame's
-// pixels at the pixel ratio, the painter counting in twips.
+// The pixels the picture control shows for a drawing on a frame given in twips.
 QImage render(const toolkit::Drawing &drawing, const QSizeF &frame, qreal ratio)
 {
-    QImage image((frame / 15 * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(1.0 / 15, 1.0 / 15);
-    drawing.paint(painter, frame);
-    return image;
+    return drawing.render((frame / 15).toSize(), ratio);
 }
 
 QImage render(const Picture &p, qreal ratio)
