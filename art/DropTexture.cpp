@@ -1,5 +1,7 @@
 #include "DropTexture.h"
 
+#include "Blend.h"
+
 #include <QImage>
 #include <QPointF>
 
@@ -47,12 +49,6 @@ private:
     std::uint32_t m_state = kSeed;
 };
 
-double smoothstep(double from, double to, double x)
-{
-    const double t = std::clamp((x - from) / (to - from), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // A drop's shade at rho, the distance from its middle as a fraction of its radius; h is
 // the closeness to its highlight spot, 1 at the spot's middle and 0 at its edge. Larger
 // drops have darker rims and brighter highlights.
@@ -65,19 +61,13 @@ double dropShade(double radius, double rho, double h)
     return shade * (1 - shine) - shine;
 }
 
-int mix(int from, int to, double t)
-{
-    return int(std::lround(from + (to - from) * t));
-}
-
 QRgb colourOf(double shade)
 {
     const Stop *upper = std::find_if(std::begin(kPalette) + 1, std::end(kPalette) - 1,
                                      [&](const Stop &stop) { return shade <= stop.shade; });
     const Stop &lower = upper[-1];
     const double t = std::clamp((shade - lower.shade) / (upper->shade - lower.shade), 0.0, 1.0);
-    return qRgb(mix(qRed(lower.colour), qRed(upper->colour), t), mix(qGreen(lower.colour), qGreen(upper->colour), t),
-                mix(qBlue(lower.colour), qBlue(upper->colour), t));
+    return mix(lower.colour, upper->colour, t);
 }
 
 QImage makeTexture()

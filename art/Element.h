@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Gradient.h"
-#include "Shape.h"
+#include "Path.h"
 
 #include "toolkit/Colour.h"
 
@@ -13,10 +13,10 @@
 
 namespace art {
 
-// One element of a vector picture: a shape, what fills it, and the line along its
-// edge, painted over the fill.
+// One element of a vector picture: a path, what fills it, and the stroke along it,
+// painted over the fill.
 struct Element {
-    // An image laid over the canvas; the shape shows the part of it that it covers.
+    // An image laid over the canvas; the path shows the part of it that it encloses.
     struct Texture {
         QImage image;
         QRectF placement;
@@ -32,15 +32,15 @@ struct Element {
         std::variant<std::monostate, toolkit::Colour, Gradient, Texture> paint;
     };
 
-    // Width in canvas units; an element with width 0 has no line.
-    struct Line {
+    // Width in canvas units; an element with width 0 has no stroke.
+    struct Stroke {
         toolkit::Colour colour = 0;
         double width = 0;
     };
 
-    Shape shape;
+    Path path;
     Fill fill;
-    Line line;
+    Stroke stroke;
 };
 
 } // namespace art

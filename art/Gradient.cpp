@@ -1,5 +1,7 @@
 #include "Gradient.h"
 
+#include "Blend.h"
+
 #include <QImage>
 #include <QTransform>
 
@@ -8,28 +10,15 @@
 
 namespace art {
 
-namespace {
-
-int mix(int from, int to, double t)
-{
-    return int(std::lround(from + (to - from) * t));
-}
-
-} // namespace
-
 Gradient::Gradient(const QRectF &rect, toolkit::Colour from, toolkit::Colour to, Rule rule)
     : m_rect(rect),
       m_rule(rule)
 {
     const QRgb first = toolkit::toQColor(from).rgb();
     const QRgb second = toolkit::toQColor(to).rgb();
-    for (int i = 0; i <= kSteps; ++i) {
-        const double t = double(i) / kSteps;
-        // Smoothstep: the colour changes most slowly near both ends.
-        const double eased = t * t * (3 - 2 * t);
-        m_ramp[std::size_t(i)] = qRgb(mix(qRed(first), qRed(second), eased), mix(qGreen(first), qGreen(second), eased),
-                                      mix(qBlue(first), qBlue(second), eased));
-    }
+    // The colour changes most slowly near both ends.
+    for (int i = 0; i <= kSteps; ++i)
+        m_ramp[std::size_t(i)] = mix(first, second, smoothstep(0, 1, double(i) / kSteps));
 }
 
 QRgb Gradient::colourAt(double u, double v) const

@@ -23,7 +23,7 @@ void Renderer::draw(const Element &element)
 {
     // The path is stretched before it is stroked, so that the pen keeps one width
     // however differently the two axes stretch.
-    const QPainterPath path = m_canvasToFrame.map(element.shape.path());
+    const QPainterPath path = m_canvasToFrame.map(element.path.painterPath());
     const auto &paint = element.fill.paint;
     if (const auto *colour = std::get_if<toolkit::Colour>(&paint)) {
         m_painter.fillPath(path, toolkit::toQColor(*colour));
@@ -35,14 +35,14 @@ void Renderer::draw(const Element &element)
         m_painter.fillPath(path, textureBrush(*texture));
         m_painter.restore();
     }
-    if (element.line.width > 0) {
-        const double width = std::max(element.line.width * m_lineFactor, double(toolkit::kTwipsPerPixel));
-        QPen pen(toolkit::toQColor(element.line.colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (element.stroke.width > 0) {
+        const double width = std::max(element.stroke.width * m_lineFactor, double(toolkit::kTwipsPerPixel));
+        QPen pen(toolkit::toQColor(element.stroke.colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         m_painter.strokePath(path, pen);
     }
 }
 
-// The gradient is worked out for every device pixel under the shape, so it stays
+// The gradient is worked out for every device pixel under the path, so it stays
 // smooth at any pixel ratio.
 QBrush Renderer::gradientBrush(const Gradient &gradient, const QPainterPath &framePath) const
 {

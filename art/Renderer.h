@@ -12,7 +12,7 @@ class QPainterPath;
 namespace art {
 
 // Draws the elements of a canvas of units stretched over a frame of twips: a point
-// (x, y) lands at (x·fx, y·fy), while a line w units wide is w·fx twips wide in every
+// (x, y) lands at (x·fx, y·fy), while a stroke w units wide is w·fx twips wide in every
 // direction, and never thinner than one pixel.
 class Renderer
 {

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Colours.h"
 #include "LayoutTable.h"
 #include "Messages.h"
 
@@ -9,12 +10,10 @@
 
 namespace {
 
-using toolkit::Colour;
-
-constexpr Colour kWhite = 0x00FFFFFF;
-constexpr Colour kBlack = 0x00000000;
-constexpr Colour kDarkRed = 0x000000C0;
-constexpr int kBeginDrag = 1;
+using board::kBlack;
+using board::kDarkRed;
+using board::kWhite;
+using toolkit::Picture;
 
 using Plain = void (Form1::*)();
 using MouseDown = void (Form1::*)(std::int16_t, std::int16_t, float, float);
@@ -95,9 +94,9 @@ void Form1::Form_Load()
     const float left = (screenWidth - outerWidth) / 2;
     Move(left, top);
 
-    Img2.Move(4020, std::int16_t(10200));
-    Img3.Move(4020, std::int16_t(9000));
-    Img1.Move(4140, std::int16_t(9720));
+    Img2.Move(4020, 10200);
+    Img3.Move(4020, 9000);
+    Img1.Move(4140, 9720);
 }
 
 void Form1::form_dragDrop(toolkit::Control &source, float x, float y)
@@ -136,17 +135,17 @@ void Form1::Timer1_Timer()
 
 void Form1::Img1_MouseDown(std::int16_t, std::int16_t, float, float)
 {
-    Img1.Drag(kBeginDrag);
+    Img1.Drag(Picture::kBeginDrag);
 }
 
 void Form1::Img2_MouseDown(std::int16_t, std::int16_t, float, float)
 {
-    Img2.Drag(kBeginDrag);
+    Img2.Drag(Picture::kBeginDrag);
 }
 
 void Form1::Img3_MouseDown(std::int16_t, std::int16_t, float, float)
 {
-    Img3.Drag(kBeginDrag);
+    Img3.Drag(Picture::kBeginDrag);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "LayoutTable.h"
 
+#include "Colours.h"
+
 #include "art/Pictures.h"
 
 namespace board {
@@ -7,14 +9,6 @@ namespace board {
 namespace {
 
 using namespace toolkit;
-
-constexpr Colour kWhite = 0x00FFFFFF;
-constexpr Colour kBlack = 0x00000000;
-constexpr Colour kBlue = 0x00E17A42;
-constexpr Colour kMaroon = 0x00000080;
-constexpr Colour kDarkRed = 0x000000C0;
-constexpr Colour kDarkBlue = 0x00800000;
-constexpr Colour kVeryPaleBlue = 0x00FBF2E6;
 
 constexpr FontStyle kButtonFont{18, true, false, false};
 constexpr FontStyle kSummitFont{18, true, true, true};

@@ -4,6 +4,7 @@
 
 #include "board/LayoutTable.h"
 #include "toolkit/Application.h"
+#include "toolkit/Colour.h"
 #include "toolkit/Line.h"
 #include "toolkit/Twips.h"
 
@@ -13,6 +14,7 @@
 #include <map>
 
 using toolkit::Kind;
+using toolkit::toQColor;
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -22,11 +24,6 @@ QString nameAt(const Form1 &form, float x, float y)
 {
     const toolkit::Control *c = form.controlAtTwips(x, y);
     return c ? QString::fromStdString(c->name()) : QStringLiteral("Form1");
-}
-
-QColor colourOf(toolkit::Colour c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
 } // namespace
@@ -96,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(board.desktop->keptOutOfTaskbar());
-        QCOMPARE(form.widget()->palette().color(QPalette::Window), colourOf(0x00F8B583));
+        QCOMPARE(form.widget()->palette().color(QPalette::Window), toQColor(0x00F8B583));
         const QList<QSize> icons = form.widget()->windowIcon().availableSizes();
         QVERIFY(icons.contains(QSize(16, 16)));
         QVERIFY(icons.contains(QSize(32, 32)));
@@ -238,7 +235,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("colour");
         for (const ColourProbe &probe : kColourProbes)
             QTest::newRow(probe.where) << probe.pixel << expectedColour(probe);
-        QTest::newRow("route line at its midpoint") << QPoint(520, 260) << colourOf(0x000000C0);
+        QTest::newRow("route line at its midpoint") << QPoint(520, 260) << toQColor(0x000000C0);
     }
 
     void renderedBoardShowsTheColoursOfTheTable()

@@ -1,10 +1,11 @@
 #include "art/DropTexture.h"
 #include "art/Pictures.h"
+#include "toolkit/Colour.h"
+#include "toolkit/Drawing.h"
 
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
@@ -14,6 +15,8 @@
 #include <map>
 
 namespace {
+
+using toolkit::toQColor;
 
 struct Picture {
     const char *name;
@@ -45,18 +48,10 @@ const Picture &picture(const char *name)
                          [&](const Picture &p) { return qstrcmp(p.name, name) == 0; });
 }
 
-// As the picture control renders a drawing: into a transparent image of the frame's
-// pixels at the pixel ratio, the painter counting in twips.
+// The pixels the picture control shows for a drawing on a frame given in twips.
 QImage render(const toolkit::Drawing &drawing, const QSizeF &frame, qreal ratio)
 {
-    QImage image((frame / 15 * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(1.0 / 15, 1.0 / 15);
-    drawing.paint(painter, frame);
-    return image;
+    return drawing.render((frame / 15).toSize(), ratio);
 }
 
 QImage render(const Picture &p, qreal ratio)
@@ -75,11 +70,6 @@ QColor colourAt(const QImage &image, const Picture &p, const QPointF &canvasPoin
     const QPointF twips(canvasPoint.x() * p.frame.width() / p.canvas.width(),
                         canvasPoint.y() * p.frame.height() / p.canvas.height());
     return image.pixelColor(pixelAtTwips(image, twips));
-}
-
-QColor bgr(quint32 colour)
-{
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
 int distance(const QColor &a, const QColor &b)
@@ -121,10 +111,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("tolerance");
         QTest::addColumn<qreal>("ratio");
 
-        const QColor lightBlue = bgr(0x00EA9068);
-        const QColor paleBlue = bgr(0x00FFDCB9);
-        const QColor green = bgr(0x00008000);
-        const QColor footprint = bgr(0x00FFCC99);
+        const QColor lightBlue = toQColor(0x00EA9068);
+        const QColor paleBlue = toQColor(0x00FFDCB9);
+        const QColor green = toQColor(0x00008000);
+        const QColor footprint = toQColor(0x00FFCC99);
         const QColor starMiddle = QColor(204, 229, 255); // half-way from white to 0x00FFCC99
         struct Spot {
             const char *what;
@@ -142,7 +132,7 @@ private Q_SLOTS:
             {"river band is opaque water inside", "river band", {155, 448}, false, {}, 0},
             {"river band is clear above its upper long side", "river band", {50, 300}, true, {}, 0},
             {"river band is clear below its lower long side", "river band", {250, 600}, true, {}, 0},
-            {"fir under cloud has a brown trunk", "fir under cloud", {192, 750}, false, bgr(0x00003399), 0},
+            {"fir under cloud has a brown trunk", "fir under cloud", {192, 750}, false, toQColor(0x00003399), 0},
             {"fir under cloud: the bubble hides the top tier", "fir under cloud", {343, 150}, false, paleBlue, 16},
             {"fir under cloud: the tail lies across the treetop", "fir under cloud", {300, 250}, false, paleBlue, 0},
             {"fir under cloud: the top tier shows below the tail", "fir under cloud", {343, 300}, false, green, 0},
@@ -157,15 +147,15 @@ private Q_SLOTS:
             {"tilted footprint's sole is light blue", "tilted footprint", {140, 200}, false, footprint, 0},
             {"tilted footprint is clear between sole and heel", "tilted footprint", {200, 380}, true, {}, 0},
             {"tilted footprint is clear below its toe", "tilted footprint", {20, 400}, true, {}, 0},
-            {"tent's side is olive", "tent", {300, 200}, false, bgr(0x00336666), 0},
-            {"tent's end shows orange right of the side", "tent", {700, 300}, false, bgr(0x000099FF), 0},
+            {"tent's side is olive", "tent", {300, 200}, false, toQColor(0x00336666), 0},
+            {"tent's end shows orange right of the side", "tent", {700, 300}, false, toQColor(0x000099FF), 0},
             {"tent is clear right of its end", "tent", {800, 50}, true, {}, 0},
             {"fir tree's tiers are green", "fir tree", {230, 400}, false, green, 0},
             {"fir tree is clear beside its tiers", "fir tree", {40, 300}, true, {}, 0},
             {"ball is white at its upper left", "ball", {120, 100}, false, Qt::white, 12},
             {"ball is pale blue at its lower right", "ball", {500, 440}, false, paleBlue, 8},
             {"ball is clear outside its ellipse", "ball", {20, 20}, true, {}, 0},
-            {"icy crack is very pale blue inside", "icy crack", {1500, 130}, false, bgr(0x00FFF5EB), 0},
+            {"icy crack is very pale blue inside", "icy crack", {1500, 130}, false, toQColor(0x00FFF5EB), 0},
             {"icy crack is clear around it", "icy crack", {1500, 40}, true, {}, 0},
             {"summit star's upper arm is nearly white", "summit star", {198, 120}, false, Qt::white, 12},
             {"summit star's left arm is nearly white", "summit star", {60, 283}, false, Qt::white, 8},
@@ -174,11 +164,11 @@ private Q_SLOTS:
             {"summit star's top tip stands in the frame's top 170 twips", "summit star", {198, 55}, false, {}, 0},
             {"summit star is clear between its arms", "summit star", {60, 100}, true, {}, 0},
             {"start picture is white at its corner", "start picture", {0, 0}, false, Qt::white, 0},
-            {"blue flag's cloth is blue", "blue flag", {398, 501}, false, bgr(0x00FF6633), 0},
-            {"turquoise flag's cloth is turquoise", "turquoise flag", {398, 501}, false, bgr(0x00B4DD3F), 0},
-            {"red flag's cloth is red", "red flag", {398, 501}, false, bgr(0x000000FF), 0},
-            {"flag's pole is ochre below the cloth", "red flag", {23, 900}, false, bgr(0x00007DD2), 0},
-            {"flag's pole covers the cloth's left side", "blue flag", {23, 500}, false, bgr(0x00007DD2), 0},
+            {"blue flag's cloth is blue", "blue flag", {398, 501}, false, toQColor(0x00FF6633), 0},
+            {"turquoise flag's cloth is turquoise", "turquoise flag", {398, 501}, false, toQColor(0x00B4DD3F), 0},
+            {"red flag's cloth is red", "red flag", {398, 501}, false, toQColor(0x000000FF), 0},
+            {"flag's pole is ochre below the cloth", "red flag", {23, 900}, false, toQColor(0x00007DD2), 0},
+            {"flag's pole covers the cloth's left side", "blue flag", {23, 500}, false, toQColor(0x00007DD2), 0},
             {"flag is clear above the cloth", "turquoise flag", {400, 100}, true, {}, 0},
             {"flag is clear below the cloth", "turquoise flag", {400, 900}, true, {}, 0},
         };
@@ -217,7 +207,7 @@ private Q_SLOTS:
         const toolkit::Drawing &(*const tiles[])() = {art::routeTile1, art::routeTile2, art::routeTile3,
                                                       art::routeTile4, art::routeTile5, art::routeTile6,
                                                       art::routeTile7, art::routeTile8};
-        const QColor darkBlue = bgr(0x00CC3300);
+        const QColor darkBlue = toQColor(0x00CC3300);
         QSet<QByteArray> seen;
         for (auto tile : tiles) {
             const QImage image = render(tile(), {855, 855}, 1);
@@ -277,7 +267,7 @@ private Q_SLOTS:
         QFETCH(qreal, ratio);
         const Picture &band = picture("river band");
         const QImage image = render(band, ratio);
-        const QColor outline = bgr(0x00FFFFCC);
+        const QColor outline = toQColor(0x00FFFFCC);
         const qreal fx = band.frame.width() / band.canvas.width();
         const qreal fy = band.frame.height() / band.canvas.height();
         // From outside inwards: the outline runs from where the band turns opaque to
@@ -360,7 +350,7 @@ private Q_SLOTS:
         // The hats, jackets, neckerchief and backpacks, shirt, face and hands, outlines.
         for (quint32 listed : {0x00FFDDBFu, 0x0068BFAAu, 0x0077C6B5u, 0x0026A384u, 0x00FF9E3Fu, 0x005951FFu,
                                0x00EAFFFFu, 0x002B5BB2u, 0x00000000u})
-            QVERIFY2(count[bgr(listed).rgb()] > 20, qPrintable(bgr(listed).name()));
+            QVERIFY2(count[toQColor(listed).rgb()] > 20, qPrintable(toQColor(listed).name()));
         for (int x = 0; x < bitmap.width(); ++x)
             QCOMPARE(QColor(bitmap.pixel(x, 0)), QColor(Qt::white));
         int figure = 0;
@@ -391,12 +381,12 @@ private Q_SLOTS:
         }
         const double texels = texture.width() * texture.height();
         const QColor mean(int(std::lround(red / texels)), int(std::lround(green / texels)), int(std::lround(blue / texels)));
-        QVERIFY2(distance(mean, bgr(0x00F0E7B3)) <= 2, qPrintable(mean.name()));
+        QVERIFY2(distance(mean, toQColor(0x00F0E7B3)) <= 2, qPrintable(mean.name()));
         const auto commonest = std::max_element(count.begin(), count.end(),
                                                 [](const auto &a, const auto &b) { return a.second < b.second; });
-        QCOMPARE(QColor(commonest->first), bgr(0x00F7EFBD));
-        QVERIFY2(distance(darkest, bgr(0x00A59C63)) <= 8, qPrintable(darkest.name()));
-        QVERIFY2(distance(lightest, bgr(0x00FFFFE7)) <= 8, qPrintable(lightest.name()));
+        QCOMPARE(QColor(commonest->first), toQColor(0x00F7EFBD));
+        QVERIFY2(distance(darkest, toQColor(0x00A59C63)) <= 8, qPrintable(darkest.name()));
+        QVERIFY2(distance(lightest, toQColor(0x00FFFFE7)) <= 8, qPrintable(lightest.name()));
         QVERIFY2(count.size() > 100, "drops of many sizes and shades");
     }
 

@@ -1,6 +1,7 @@
 #include "support/ShownMessageBox.h"
 #include "support/StartedForm.h"
 
+#include "board/Colours.h"
 #include "toolkit/Application.h"
 #include "toolkit/Text.h"
 
@@ -17,9 +18,9 @@
 
 namespace {
 
-constexpr toolkit::Colour kWhite = 0x00FFFFFF;
-constexpr toolkit::Colour kBlack = 0x00000000;
-constexpr toolkit::Colour kDarkRed = 0x000000C0;
+using board::kBlack;
+using board::kDarkRed;
+using board::kWhite;
 
 enum class Event { Click, Space, Enter, Tick };
 

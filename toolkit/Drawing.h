@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
+
+class QImage;
 class QPainter;
+class QSize;
 class QSizeF;
 
 namespace toolkit {
@@ -14,6 +18,11 @@ class Drawing
 public:
     virtual ~Drawing() = default;
     virtual void paint(QPainter &painter, const QSizeF &frameTwips) const = 0;
+
+    // The pixels a picture control shows for a frame of this many logical pixels on
+    // a screen of this device pixel ratio: antialiased, clear wherever paint() puts
+    // nothing.
+    QImage render(const QSize &frame, qreal ratio) const;
 };
 
 } // namespace toolkit

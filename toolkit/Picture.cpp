@@ -58,15 +58,8 @@ void Picture::paintEvent(QPaintEvent *)
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (m_rendered.size() != pixels || m_rendered.devicePixelRatio() != ratio) {
-        m_rendered = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_rendered.setDevicePixelRatio(ratio);
-        m_rendered.fill(Qt::transparent);
-        QPainter canvas(&m_rendered);
-        canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-        m_drawing->paint(canvas, QSizeF(size()) * kTwipsPerPixel);
-    }
+    if (m_rendered.size() != pixels || m_rendered.devicePixelRatio() != ratio)
+        m_rendered = m_drawing->render(size(), ratio);
     QPainter p(this);
     p.drawImage(0, 0, m_rendered);
 }

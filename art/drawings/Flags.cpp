@@ -9,22 +9,22 @@ namespace {
 // top edge is its bottom edge 444 units higher. The pole comes last, over the cloth.
 VectorDrawing flag(toolkit::Colour cloth)
 {
-    const Shape band = Shape::outline({
-        {23, 279, Shape::Straight},
-        {23, 723, Shape::Curved},
-        {181, 643, Shape::Curved},
-        {398, 723, Shape::Curved},
-        {615, 803, Shape::Curved},
-        {773, 723, Shape::Straight},
-        {773, 279, Shape::Curved},
-        {615, 359, Shape::Curved},
-        {398, 279, Shape::Curved},
-        {181, 199, Shape::Curved},
+    const Path band = Path::outline({
+        {23, 279, Path::Straight},
+        {23, 723, Path::Curved},
+        {181, 643, Path::Curved},
+        {398, 723, Path::Curved},
+        {615, 803, Path::Curved},
+        {773, 723, Path::Straight},
+        {773, 279, Path::Curved},
+        {615, 359, Path::Curved},
+        {398, 279, Path::Curved},
+        {181, 199, Path::Curved},
     });
     return VectorDrawing({779, 1007}, {
         {band, cloth, {}},
         {band, {}, {cloth, 3}},
-        {Shape::line({23, 201}, {23, 951}), {}, {0x00007DD2, 46}},
+        {Path::line({23, 201}, {23, 951}), {}, {0x00007DD2, 46}},
     });
 }
 

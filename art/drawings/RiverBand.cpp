@@ -7,19 +7,19 @@ namespace art {
 const toolkit::Drawing &riverBand()
 {
     // Two straight long sides joined by the same S-shaped wave at both ends.
-    static const Shape band = Shape::outline({
-        {158, 226, Shape::Straight},
-        {9, 614, Shape::Curved},
-        {62, 555, Shape::Curved},
-        {79, 598, Shape::Straight, Shape::Smooth},
-        {79, 685, Shape::Curved, Shape::Smooth},
-        {93, 728, Shape::Curved},
-        {148, 669, Shape::Straight},
-        {300, 281, Shape::Curved},
-        {245, 340, Shape::Curved},
-        {230, 292, Shape::Straight, Shape::Smooth},
-        {230, 210, Shape::Curved, Shape::Smooth},
-        {215, 167, Shape::Curved},
+    static const Path band = Path::outline({
+        {158, 226, Path::Straight},
+        {9, 614, Path::Curved},
+        {62, 555, Path::Curved},
+        {79, 598, Path::Straight, Path::Smooth},
+        {79, 685, Path::Curved, Path::Smooth},
+        {93, 728, Path::Curved},
+        {148, 669, Path::Straight},
+        {300, 281, Path::Curved},
+        {245, 340, Path::Curved},
+        {230, 292, Path::Straight, Path::Smooth},
+        {230, 210, Path::Curved, Path::Smooth},
+        {215, 167, Path::Curved},
     });
     static const VectorDrawing drawing({313, 898}, {
         {band, Element::Texture{dropTexture(), QRectF(7, 2, 295, 892)}, {}},

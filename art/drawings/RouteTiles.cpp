@@ -16,11 +16,11 @@ VectorDrawing tile(int digit)
     font.setStyleHint(QFont::Serif);
     font.setBold(true);
     font.setPixelSize(271); // the em height, in canvas units
-    const Shape square = Shape::rectangle({7, 30}, {314, 337});
+    const Path square = Path::rectangle({7, 30}, {314, 337});
     return VectorDrawing({326, 345}, {
         {square, 0x00FFFFFF, {}},
         {square, {}, {0x00EA9068, 13}},
-        {Shape::text(QString::number(digit), font, {89, 267}), 0x00CC3300, {}},
+        {Path::text(QString::number(digit), font, {89, 267}), 0x00CC3300, {}},
     });
 }
 

@@ -5,7 +5,7 @@ namespace art {
 
 const toolkit::Drawing &summitStar()
 {
-    static const Shape star = Shape::polygon({{386, 283}, {232, 236}, {198, 20}, {165, 236}, {11, 283},
+    static const Path star = Path::polygon({{386, 283}, {232, 236}, {198, 20}, {165, 236}, {11, 283},
                                               {165, 329}, {198, 545}, {232, 329}});
     static const VectorDrawing drawing({404, 551}, {
         {star,

@@ -1,4 +1,4 @@
-#include "Shape.h"
+#include "Path.h"
 
 #include <QFont>
 #include <QLineF>
@@ -8,7 +8,7 @@ namespace art {
 
 namespace {
 
-QPointF pointOf(const Shape::Node &node)
+QPointF pointOf(const Path::Node &node)
 {
     return {node.x, node.y};
 }
@@ -22,7 +22,7 @@ QPointF unit(const QPointF &vector)
 // The tangents of a closed outline at each node, for the curved edges: Catmull-Rom
 // between two curved edges, the straight edge's direction at a smooth join, and at a
 // corner the natural end of a spline, which leaves the curve without bending.
-std::vector<QPointF> tangents(const std::vector<Shape::Node> &nodes)
+std::vector<QPointF> tangents(const std::vector<Path::Node> &nodes)
 {
     const std::size_t n = nodes.size();
     const auto at = [&](std::size_t i) { return pointOf(nodes[i % n]); };
@@ -30,11 +30,11 @@ std::vector<QPointF> tangents(const std::vector<Shape::Node> &nodes)
     std::vector<bool> corner(n, false);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t before = (i + n - 1) % n;
-        const bool curvedIn = nodes[before].next == Shape::Curved;
-        const bool curvedOut = nodes[i].next == Shape::Curved;
+        const bool curvedIn = nodes[before].next == Path::Curved;
+        const bool curvedOut = nodes[i].next == Path::Curved;
         if (curvedIn && curvedOut) {
             result[i] = (at(i + 1) - at(before)) / 2;
-        } else if (curvedIn != curvedOut && nodes[i].join == Shape::Smooth) {
+        } else if (curvedIn != curvedOut && nodes[i].join == Path::Smooth) {
             const QPointF straight = curvedOut ? at(i) - at(before) : at(i + 1) - at(i);
             const QPointF curve = curvedOut ? at(i + 1) - at(i) : at(i) - at(before);
             result[i] = unit(straight) * QLineF(QPointF(), curve).length();
@@ -47,7 +47,7 @@ std::vector<QPointF> tangents(const std::vector<Shape::Node> &nodes)
     for (std::size_t i = 0; i < n; ++i) {
         if (!corner[i])
             continue;
-        const bool out = nodes[i].next == Shape::Curved;
+        const bool out = nodes[i].next == Path::Curved;
         const std::size_t other = out ? (i + 1) % n : (i + n - 1) % n;
         const QPointF chord = out ? at(i + 1) - at(i) : at(i) - at(other);
         result[i] = corner[other] ? chord : (3 * chord - result[other]) / 2;
@@ -57,7 +57,7 @@ std::vector<QPointF> tangents(const std::vector<Shape::Node> &nodes)
 
 } // namespace
 
-Shape Shape::outline(const std::vector<Node> &nodes)
+Path Path::outline(const std::vector<Node> &nodes)
 {
     const std::vector<QPointF> tangent = tangents(nodes);
     QPainterPath path(pointOf(nodes.front()));
@@ -70,48 +70,48 @@ Shape Shape::outline(const std::vector<Node> &nodes)
             path.lineTo(to);
     }
     path.closeSubpath();
-    return Shape(path);
+    return Path(path);
 }
 
-Shape Shape::polygon(const std::vector<QPointF> &corners)
+Path Path::polygon(const std::vector<QPointF> &corners)
 {
     QPainterPath path;
     path.addPolygon(QPolygonF(QList<QPointF>(corners.begin(), corners.end())));
     path.closeSubpath();
-    return Shape(path);
+    return Path(path);
 }
 
-Shape Shape::rectangle(const QPointF &corner, const QPointF &oppositeCorner)
+Path Path::rectangle(const QPointF &corner, const QPointF &oppositeCorner)
 {
     QPainterPath path;
     path.addRect(QRectF(corner, oppositeCorner).normalized());
-    return Shape(path);
+    return Path(path);
 }
 
-Shape Shape::ellipse(const QRectF &bounds)
+Path Path::ellipse(const QRectF &bounds)
 {
     QPainterPath path;
     path.addEllipse(bounds);
-    return Shape(path);
+    return Path(path);
 }
 
-Shape Shape::line(const QPointF &from, const QPointF &to)
+Path Path::line(const QPointF &from, const QPointF &to)
 {
     QPainterPath path(from);
     path.lineTo(to);
-    return Shape(path);
+    return Path(path);
 }
 
-Shape Shape::text(const QString &text, const QFont &font, const QPointF &baseline)
+Path Path::text(const QString &text, const QFont &font, const QPointF &baseline)
 {
     QPainterPath path;
     path.addText(baseline, font, text);
-    return Shape(path);
+    return Path(path);
 }
 
-Shape Shape::united(const Shape &other) const
+Path Path::united(const Path &other) const
 {
-    return Shape(m_path.united(other.m_path).simplified());
+    return Path(m_path.united(other.m_path).simplified());
 }
 
 } // namespace art

@@ -12,8 +12,8 @@ class QString;
 
 namespace art {
 
-// The outline of one element of a vector picture, in its canvas's units.
-class Shape
+// The path of one element of a vector picture, open or closed, in its canvas's units.
+class Path
 {
 public:
     enum Edge { Straight, Curved };
@@ -29,21 +29,21 @@ public:
         Join join = Corner;
     };
 
-    static Shape outline(const std::vector<Node> &nodes);
-    static Shape polygon(const std::vector<QPointF> &corners);
-    static Shape rectangle(const QPointF &corner, const QPointF &oppositeCorner);
-    static Shape ellipse(const QRectF &bounds);
-    static Shape line(const QPointF &from, const QPointF &to);
+    static Path outline(const std::vector<Node> &nodes);
+    static Path polygon(const std::vector<QPointF> &corners);
+    static Path rectangle(const QPointF &corner, const QPointF &oppositeCorner);
+    static Path ellipse(const QRectF &bounds);
+    static Path line(const QPointF &from, const QPointF &to);
     // The glyphs of a text in a font whose pixel size is its em height in units,
     // set from the left end of its baseline.
-    static Shape text(const QString &text, const QFont &font, const QPointF &baseline);
+    static Path text(const QString &text, const QFont &font, const QPointF &baseline);
 
-    Shape united(const Shape &other) const;
+    Path united(const Path &other) const;
 
-    const QPainterPath &path() const { return m_path; }
+    const QPainterPath &painterPath() const { return m_path; }
 
 private:
-    explicit Shape(QPainterPath path) : m_path(std::move(path)) {}
+    explicit Path(QPainterPath path) : m_path(std::move(path)) {}
 
     QPainterPath m_path;
 };
