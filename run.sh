@@ -2,12 +2,14 @@
 # Sets up a Debian machine for «Скалорост», builds it, and starts the game or runs every test.
 #   bash run.sh game    install what is missing, build, start the game
 #   bash run.sh tests   install what is missing, build, run every test
+# Only the install needs root: run under sudo, it installs and then builds and runs as the
+# user who called sudo, so the build folders stay theirs.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-}
-build_packages=(cmake g++ make qt6-base-dev libxcb1-dev fonts-liberation2)
-test_packages=(xvfb openbox xdotool x11-utils imagemagick valgrind at-spi2-core dbus-bin)
+build_packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-liberation2)
+test_packages=(xvfb openbox xdotool x11-utils imagemagick valgrind at-spi2-core dbus-bin locales)
 
 case "$mode" in
   game) packages=("${build_packages[@]}") ;;
@@ -18,13 +20,22 @@ esac
 source ./packages.sh
 install_packages "${packages[@]}"
 
+if [[ $(id -u) -eq 0 && -n ${SUDO_USER:-} && $SUDO_USER != root ]]; then
+  # sudo cleared the user's runtime folder from the environment; Qt looks for it.
+  runtime=/run/user/${SUDO_UID:-}
+  [[ -d $runtime ]] || runtime=
+  exec sudo -u "$SUDO_USER" -- env ${runtime:+XDG_RUNTIME_DIR=$runtime} bash ./run.sh "$mode"
+fi
+
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
 
 if [[ $mode == game ]]; then
+  cmake --build build -j "$jobs" --target skalorost
   exec ./build/skalorost
 fi
+
+cmake --build build -j "$jobs"
 
 ctest --test-dir build --output-on-failure -j "$jobs"
 # What the storm played and what the real window showed, from the test log.
