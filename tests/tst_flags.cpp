@@ -438,6 +438,34 @@ private Q_SLOTS:
         pointer.drag(kOnImg1, kOpenMountain);
         QVERIFY(placeOf(form.Img1) == (Place{5497.5f, 5625.f}));
     }
+
+    void flagPressedAfterABoxClosedUnderAHeldButtonStillDropsOnRelease()
+    {
+        std::function<void()> whileBoxOpen;
+        StartedForm board([&] { whileBoxOpen(); });
+        Form1 &form = *board.form;
+        Pointer left(form);
+        whileBoxOpen = [&] {
+            QWidget box;
+            box.setWindowModality(Qt::ApplicationModal);
+            box.show();
+        };
+        left.press(kOnImg1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        verifyDragOver(form);
+
+        // The box made Qt forget the widget that the left button went down on, so this
+        // press, its moves and its release reach the flag without the grab.
+        left.pressAlso(Qt::RightButton, kOnImg1);
+        QCOMPARE(form.drag().source(), &form.Img1);
+        left.moveTo(kOpenMountain);
+        QCOMPARE(form.drag().outline().topLeft(), pixelOf(kOpenMountain).toPoint() - QPoint(31, 12));
+        left.releaseAlso(Qt::RightButton, kOpenMountain);
+        QVERIFY(placeOf(form.Img1) == (Place{5497.5f, 5625.f}));
+        verifyDragOver(form);
+        left.release(kOpenMountain);
+        QVERIFY(placeOf(form.Img1) == (Place{5497.5f, 5625.f}));
+    }
 };
 
 QTEST_MAIN(FlagsTest)

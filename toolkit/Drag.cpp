@@ -5,7 +5,9 @@
 #include "Twips.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -19,33 +21,32 @@ Drag::Drag(QWidget &window, ControlAt controlAt)
 
 void Drag::begin(Control &source, QPointF grabbedAt)
 {
+    // The window's own mouse events, before Qt picks the widget for them: without the
+    // grab (lost while a box was open) they would go to whatever lies under the pointer.
+    if (!m_source)
+        m_window.windowHandle()->installEventFilter(this);
     m_source = &source;
     m_grabbedAt = grabbedAt;
     m_outline->showAt(source.widget()->geometry());
 }
 
-void Drag::moveTo(QPointF point)
+void Drag::moveTo(QPointF clientPixels)
 {
-    if (!m_source)
-        return;
-    const QPointF topLeft = inWindow(point) - m_grabbedAt;
+    const QPointF topLeft = clientPixels - m_grabbedAt;
     m_outline->showAt(QRect(QPoint(qRound(topLeft.x()), qRound(topLeft.y())), m_source->widget()->size()));
 }
 
-void Drag::release(QPointF point)
+void Drag::release(QPointF clientPixels)
 {
     Control *source = m_source;
-    if (!source)
-        return;
-    const QPointF at = inWindow(point);
     end();
     // A release outside the client area reaches nothing; inside it, only a drop on the
     // window itself is handled.
-    const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
-    if (!m_window.rect().contains(pixel) || m_controlAt(at))
+    const QPoint pixel(int(std::floor(clientPixels.x())), int(std::floor(clientPixels.y())));
+    if (!m_window.rect().contains(pixel) || m_controlAt(clientPixels))
         return;
     if (m_windowDrop)
-        m_windowDrop(*source, toTwips(at.x()), toTwips(at.y()));
+        m_windowDrop(*source, toTwips(clientPixels.x()), toTwips(clientPixels.y()));
 }
 
 void Drag::raiseOutline()
@@ -60,19 +61,23 @@ QRect Drag::outline() const
 
 bool Drag::eventFilter(QObject *watched, QEvent *event)
 {
-    // The release never comes back once a modal box holds the mouse.
-    if (watched == &m_window && event->type() == QEvent::WindowBlocked)
-        end();
+    if (watched == &m_window) {
+        // The release never comes back once a modal box holds the mouse.
+        if (event->type() == QEvent::WindowBlocked)
+            end();
+    } else if (m_source && watched == m_window.windowHandle()) {
+        if (event->type() == QEvent::MouseMove)
+            moveTo(static_cast<QMouseEvent *>(event)->position());
+        else if (event->type() == QEvent::MouseButtonRelease)
+            release(static_cast<QMouseEvent *>(event)->position());
+    }
     return false;
-}
-
-QPointF Drag::inWindow(QPointF point) const
-{
-    return m_source->widget()->mapTo(&m_window, point);
 }
 
 void Drag::end()
 {
+    if (m_source)
+        m_window.windowHandle()->removeEventFilter(this);
     m_source = nullptr;
     m_outline->clear();
 }

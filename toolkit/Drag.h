@@ -13,9 +13,9 @@ namespace toolkit {
 class Control;
 class DragOutline;
 
-// The manual drag of a control inside its window. The pressed control keeps Qt's mouse
-// grab and reports the pointer here; an outline of its frame follows the pointer at the
-// place where it was grabbed. The release drops the control on the frontmost control
+// The manual drag of a control inside its window. An outline of its frame follows the
+// pointer at the place where it was grabbed, from the window's own mouse events, so
+// whichever widget Qt would give them to. The release drops the control on the frontmost control
 // that takes the mouse there, which handles none, or where there is none on the window
 // itself. A modal box that opens meanwhile takes the mouse, so it ends the drag at once
 // with no drop.
@@ -30,10 +30,8 @@ public:
     // The window's DragDrop: the dropped control and the point in client twips.
     void onWindowDrop(DropHandler handler) { m_windowDrop = std::move(handler); }
 
-    // Points are in the dragged control's own pixels, as its mouse events bring them.
+    // grabbedAt: in the control's own pixels, where the pointer pressed it.
     void begin(Control &source, QPointF grabbedAt);
-    void moveTo(QPointF point);
-    void release(QPointF point);
 
     // Puts the outline in front of every control made since the drag.
     void raiseOutline();
@@ -46,7 +44,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPointF inWindow(QPointF point) const;
+    void moveTo(QPointF clientPixels);
+    void release(QPointF clientPixels);
     void end();
 
     QWidget &m_window;

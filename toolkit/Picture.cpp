@@ -72,16 +72,4 @@ void Picture::mousePressEvent(QMouseEvent *event)
                     toTwips(m_pressedAt.y()));
 }
 
-void Picture::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_drag.source() == this)
-        m_drag.moveTo(event->position());
-}
-
-void Picture::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_drag.source() == this)
-        m_drag.release(event->position());
-}
-
 } // namespace toolkit

@@ -44,10 +44,11 @@ void Expected::move(QPoint pixel)
     if (m_pointer == pixel)
         return;
     m_pointer = pixel;
+    // The drag follows the window's own moves, whoever gets them.
+    if (m_dragged >= 0)
+        m_outline = QRect(pixel - m_grabbedAt, kFlagPixels);
     if (!m_held || m_grab == kNobody)
         return;
-    if (const int f = flagOf(m_grab); f >= 0 && f == m_dragged)
-        m_outline = QRect(pixel - m_grabbedAt, kFlagPixels);
     if (const int b = buttonOf(m_grab); b >= 0 && b == m_pressedButton && (m_held & Qt::LeftButton))
         m_down = box(m_buttonIndex[b]).contains(pixel);
 }
@@ -89,8 +90,9 @@ int Expected::release(QPoint pixel, Qt::MouseButton button, std::string *note)
         m_grab = kNobody;
     if (note)
         *note += "release to " + (receiver == kNobody ? std::string("nobody") : nameOf(receiver));
-    if (const int f = flagOf(receiver); f >= 0 && f == m_dragged) {
-        Flag &flag = m_flags[std::size_t(f)];
+    // Any release ends a drag, also one that Qt gives no widget.
+    if (m_dragged >= 0) {
+        Flag &flag = m_flags[std::size_t(m_dragged)];
         if (note)
             *note += ", drop over " + (kClientArea.contains(pixel) ? nameOf(widgetAt(pixel)) : std::string("the outside"));
         if (kClientArea.contains(pixel) && !takerAt(pixel)) {

@@ -35,6 +35,10 @@ public:
         QTest::lastMouseTimestamp += 2 * QTest::mouseDoubleClickInterval;
     }
 
+    // Another button pressed or let go while this one stays held.
+    void pressAlso(Qt::MouseButton other, QPointF twips) { send(QEvent::MouseButtonPress, twips, m_button | other, other); }
+    void releaseAlso(Qt::MouseButton other, QPointF twips) { send(QEvent::MouseButtonRelease, twips, m_button, other); }
+
     // Press, two moves on the way, release.
     void drag(QPointF from, QPointF to)
     {
