@@ -152,7 +152,11 @@ float Window::ScreenHeight() const
 
 int Window::MsgBox(const Text &prompt, int buttons, const Text &title)
 {
-    return m_messageBox->show(this, prompt, buttons, title);
+    const int answer = m_messageBox->show(this, prompt, buttons, title);
+    // The window manager may hand the focus to none of the program's windows when the
+    // box goes; the window takes it back, and Qt gives it to the button that had it.
+    activateWindow();
+    return answer;
 }
 
 std::function<void()> Window::guarded(std::function<void()> handler)
@@ -204,6 +208,9 @@ void Window::start()
     if (x11::available())
         x11::skipTaskbar(*this);
     show();
+    // A window manager may leave a new window unfocused (openbox does so with one that
+    // keeps out of the taskbar); Qt sends the request once the window is mapped.
+    activateWindow();
     if (m_firstTabStop)
         m_firstTabStop->setFocus(Qt::TabFocusReason);
 }

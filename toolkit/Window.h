@@ -59,6 +59,7 @@ public:
     float ScreenHeight() const;
 
     TimeValue Now() const { return m_clock->now(); }
+    // Returns once the box is dismissed, with the window active again.
     int MsgBox(const Text &prompt, int buttons, const Text &title);
 
     // Event binding: each raised event runs its handler on the user-interface thread.
@@ -68,7 +69,8 @@ public:
     void onTimer(std::string_view timer, std::function<void()> handler);
     void onMouseDown(std::string_view picture, Picture::MouseDownHandler handler);
 
-    // Raises Load once, then shows the window with the focus on the first tab stop.
+    // Raises Load once, then shows the window, asks for it to be active, and puts the
+    // focus on the first tab stop.
     void start();
 
     // The platform's services; tests put in their own.
