@@ -254,6 +254,12 @@ bool Window::event(QEvent *event)
     // runs when one opens ends at once, with no drop.
     if (event->type() == QEvent::WindowBlocked)
         endDrag();
+    // Some window managers minimise whatever the hints say; with no taskbar entry to
+    // bring it back from, the window would be lost, so it comes straight back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
     return QWidget::event(event);
 }
 

@@ -23,9 +23,9 @@ namespace toolkit {
 class DragOutline;
 
 // The one top-level window: a fixed dialog frame with a close box only, no taskbar
-// entry, a client area of a fixed size, and the controls of its layout table in their
-// stacking order. It raises the events that the game binds and offers the platform's
-// services in twips: the screen, the clock, the message box.
+// entry, never minimised, a client area of a fixed size, and the controls of its layout
+// table in their stacking order. It raises the events that the game binds and offers the
+// platform's services in twips: the screen, the clock, the message box.
 class Window : public QWidget
 {
 public:

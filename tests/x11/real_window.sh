@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The built program on a real X server with a real window manager, checked from outside
 # as a desktop sees it: title, size, frame functions, taskbar, place on two screens; with
-# no click before, the focus from the start, every box opened and closed from the keyboard
-# and the tool tip; then a message box opened and closed by a click, a flag dragged with
-# the real pointer.
+# no click before, the focus from the start, every box opened and closed from the keyboard,
+# the tool tip and a minimised window back at once; then a message box opened and closed
+# by a click, a flag dragged with the real pointer.
 #   real_window.sh PROGRAM [SCREENSHOT_FOLDER]
 budget=90
 source "$(dirname "$0")/session.sh"
@@ -97,7 +97,8 @@ check_window() {
     ((!(mdecor & 32) && !(mdecor & 64))) || fail "$screen: motif decorations have minimise or maximise: $motif"
     ok "$screen: _MOTIF_WM_HINTS $motif: close, no minimise, no maximise"
     # openbox still draws a minimise button: it ignores those two motif bits on purpose
-    # ("dont let mwm hints kill any buttons"), so the hints are what the program controls.
+    # ("dont let mwm hints kill any buttons"), so the hints are what the program controls;
+    # check_minimise shows what the program does about it.
     actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
     grep -q '_NET_WM_ACTION_CLOSE' <<<"$actions" && not grep -q '_NET_WM_ACTION_MAXIMIZE' <<<"$actions" \
         || fail "$screen: the window manager allows no close or a maximise: $actions"
@@ -220,14 +221,35 @@ check_keyboard_walk() {
     ok "Tab goes on from ? to Время and round to База 1"
 }
 
-# openbox writes _NET_WM_STATE afresh from its own record of the window whenever that
-# changes; after an iconify the skip-taskbar state survives only if openbox took it
-# when the window was first mapped.
-check_taskbar_kept() {
+# back_from_minimised: the window is mapped, not hidden, and its last WM_STATE is Normal.
+back_from_minimised() {
+    viewable "$win" && not has_state HIDDEN && [[ $(grep 'window state:' "$work/wm_state.log" | tail -n1) == *Normal ]]
+}
+
+# openbox draws a minimise button whatever the hints say; a window with no taskbar entry
+# that stayed minimised could not be brought back, so it must be back at once, in its
+# place, still out of the taskbar, active, with the focus where it was. openbox writes
+# _NET_WM_STATE afresh from its own record whenever that changes, so the skip-taskbar
+# state survives only if openbox took it when the window was first mapped.
+check_minimise() {
+    local before after spy states=$work/wm_state.log
+    before=$(client_origin "$win")
+    # The window goes and comes back too fast to poll; xprop reports each change of its
+    # WM_STATE as it happens, the present one first.
+    xprop -spy -id "$win" WM_STATE >"$states" 2>&1 &
+    spy=$!
+    started+=($spy)
+    wait_until 20 grep -q 'window state: Normal' "$states" || fail "no WM_STATE Normal on the window: $(cat "$states")"
     xdotool windowminimize "$win"
-    wait_until 20 has_state HIDDEN || fail "openbox did not iconify the window"
-    has_state SKIP_TASKBAR || fail "openbox dropped the skip-taskbar state: $(xprop -id "$win" _NET_WM_STATE)"
-    ok "openbox keeps the window out of the taskbar: $(xprop -id "$win" _NET_WM_STATE | sed 's/.*= //')"
+    wait_until 20 grep -q 'window state: Iconic' "$states" || fail "openbox did not minimise the window"
+    wait_until 20 back_from_minimised || fail "the window stays minimised: $(xprop -id "$win" _NET_WM_STATE)"
+    kill "$spy"
+    has_state SKIP_TASKBAR || fail "the window came back into the taskbar: $(xprop -id "$win" _NET_WM_STATE)"
+    after=$(client_origin "$win")
+    [[ $after == "$before" ]] || fail "the window came back at $after, not $before"
+    board_active "after minimising"
+    wait_until 20 focus_mark "База 1" || fail "after minimising the focus mark is off База 1"
+    ok "minimised, the window is straight back at $after, out of the taskbar, active, the focus on База 1"
 }
 
 check_message_box() {
@@ -295,10 +317,11 @@ for screen in 1280x1024 1024x768; do
     if [[ $screen == 1280x1024 ]]; then
         check_tool_tip
         check_keyboard_walk
+        check_minimise
         check_message_box
         check_flag_drag
     else
-        check_taskbar_kept
+        check_minimise
     fi
 done
 echo "all checks passed"
