@@ -153,7 +153,11 @@ float Window::ScreenHeight() const
 
 int Window::MsgBox(const Text &prompt, int buttons, const Text &title)
 {
-    return m_messageBox->show(this, prompt, buttons, title);
+    const int answer = m_messageBox->show(this, prompt, buttons, title);
+    // The window manager may hand the focus to none of the program's windows when the
+    // box goes; the window takes it back, and Qt gives it to the button that had it.
+    activateWindow();
+    return answer;
 }
 
 std::function<void()> Window::guarded(std::function<void()> handler)
@@ -213,8 +217,22 @@ void Window::start()
         return;
     m_desktop->keepOutOfTaskbar(*this);
     show();
+    // A window manager may leave a new window unfocused (openbox does so with one that
+    // keeps out of the taskbar); Qt sends the request once the window is mapped.
+    activateWindow();
     if (m_firstTabStop)
         m_firstTabStop->setFocus(Qt::TabFocusReason);
+}
+
+bool Window::event(QEvent *event)
+{
+    // Some window managers minimise whatever the hints say; with no taskbar entry to
+    // bring it back from, the window would be lost, so it comes straight back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        activateWindow();
+    }
+    return QWidget::event(event);
 }
 
 } // namespace toolkit

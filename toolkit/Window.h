@@ -21,13 +21,11 @@
 
 namespace toolkit {
 
-class Drag;
-
 // The one top-level window: a fixed dialog frame with a close box only, no taskbar
-// entry, a client area of a fixed size, and the controls of its layout table in their
-// stacking order. It raises the events that the game binds and offers the platform's
-// services in twips: the screen, the clock, the message box. Its Qt side is reached only
-// through widget(), so that game code cannot call a Qt member by mistake.
+// entry, never minimised, a client area of a fixed size, and the controls of its layout
+// table in their stacking order. It raises the events that the game binds and offers the
+// platform's services in twips: the screen, the clock, the message box. Its Qt side is
+// reached only through widget(), so that game code cannot call a Qt member by mistake.
 class Window : private QWidget
 {
 public:
@@ -64,6 +62,7 @@ public:
     float ScreenHeight() const;
 
     TimeValue Now() const { return m_clock->now(); }
+    // Returns once the box is dismissed, with the window active again.
     int MsgBox(const Text &prompt, int buttons, const Text &title);
 
     // Event binding: each raised event runs its handler on the user-interface thread.
@@ -73,7 +72,8 @@ public:
     void onTimer(std::string_view timer, std::function<void()> handler);
     void onMouseDown(std::string_view picture, Picture::MouseDownHandler handler);
 
-    // Raises Load once, then shows the window with the focus on the first tab stop.
+    // Raises Load once, then shows the window, asks for it to be active, and puts the
+    // focus on the first tab stop.
     void start();
     // Whether a handler has failed, so that the program ends with a failure status.
     bool hasFailed() const { return m_failed; }
@@ -89,6 +89,9 @@ public:
 
     // The manual drag of the window's controls.
     const Drag &drag() const { return *m_drag; }
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     std::function<void()> guarded(std::function<void()> handler);

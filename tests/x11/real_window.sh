@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The built program on a real X server with a real window manager, checked from outside
-# as a desktop sees it: title, size, frame functions, taskbar, place on two screens, a
-# message box opened and closed, a flag dragged with the real pointer.
+# as a desktop sees it: title, size, frame functions, taskbar, place on two screens; with
+# no click before, the focus from the start, every box opened and closed from the keyboard,
+# the tool tip and a minimised window back at once; then a message box opened and closed
+# by a click, a flag dragged with the real pointer.
 #   real_window.sh PROGRAM [SCREENSHOT_FOLDER]
 budget=90
 source "$(dirname "$0")/session.sh"
@@ -17,6 +19,27 @@ red_x=268 red_y=600 flag_w=67
 # Only the top 48 rows of the red flag are clear of the blue flag, which starts in front
 # of it 48 pixels lower.
 red_clear_h=48
+# Buttons the checks look at, "X Y W H" in the client area.
+declare -A button=(
+    [База 1]="920 712 134 53"
+    [?]="800 712 113 53"
+    [Время]="0 719 133 53"
+)
+
+# The keyboard walk from "База 1" on, in tab order: Space on the focused button opens the
+# box of that title, which is closed the way given; Tab then moves to the next button.
+# Every way of closing a box comes up.
+walk=(
+    "1       Return"
+    "2       KP_Enter"
+    "3       space"
+    "4       Escape"
+    "5       close-box"
+    "6       Return"
+    "7       KP_Enter"
+    "Finish! Escape"
+    "Справка close-box"
+)
 
 # expected_frame SCREEN_W SCREEN_H LEFT RIGHT TOP BOTTOM: where the window's frame
 # belongs, "X Y": centred across, a sixth of the free height above it, worked out in
@@ -33,7 +56,8 @@ expected_frame() {
 
 start_program() {
     "$program" >"$work/program.log" 2>&1 &
-    started+=($!)
+    pid=$!
+    started+=($pid)
     win=$(find_window 30 '^Скалорост$') || true
     [[ -n $win ]] || fail "no window titled Скалорост within 30 s; program said: $(cat "$work/program.log")"
     wait_until 20 managed "$win" || fail "the window was not mapped and framed by openbox"
@@ -45,7 +69,7 @@ start_program() {
 # check_window SCREEN: everything the desktop can read from the main window.
 check_window() {
     local screen=$1
-    local name w h hints motif mflags mfunc mdecor state sw sh l r t b cx cy fx fy ex ey
+    local name w h hints motif mflags mfunc mdecor actions state sw sh l r t b cx cy fx fy ex ey
 
     name=$(xprop -id "$win" -notype _NET_WM_NAME)
     [[ $name == '_NET_WM_NAME = "Скалорост"' ]] || fail "$screen: title: $name"
@@ -73,7 +97,12 @@ check_window() {
     ((!(mdecor & 32) && !(mdecor & 64))) || fail "$screen: motif decorations have minimise or maximise: $motif"
     ok "$screen: _MOTIF_WM_HINTS $motif: close, no minimise, no maximise"
     # openbox still draws a minimise button: it ignores those two motif bits on purpose
-    # ("dont let mwm hints kill any buttons"), so the hints are what the program controls.
+    # ("dont let mwm hints kill any buttons"), so the hints are what the program controls;
+    # check_minimise shows what the program does about it.
+    actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
+    grep -q '_NET_WM_ACTION_CLOSE' <<<"$actions" && not grep -q '_NET_WM_ACTION_MAXIMIZE' <<<"$actions" \
+        || fail "$screen: the window manager allows no close or a maximise: $actions"
+    ok "$screen: _NET_WM_ALLOWED_ACTIONS has close and no maximise"
 
     state=$(xprop -id "$win" _NET_WM_STATE)
     grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$state" || fail "$screen: not kept out of the taskbar: $state"
@@ -99,14 +128,128 @@ has_state() {
     grep -q "_NET_WM_STATE_$1\b" <<<"$(xprop -id "$win" _NET_WM_STATE)"
 }
 
-# openbox writes _NET_WM_STATE afresh from its own record of the window whenever that
-# changes; after an iconify the skip-taskbar state survives only if openbox took it
-# when the window was first mapped.
-check_taskbar_kept() {
+# focus_mark NAME: a fresh screenshot shows the button's dotted focus mark: black dots
+# along its fifth row, where the face is plain otherwise.
+focus_mark() {
+    local x y w h dots
+    read -r x y w h <<<"${button[$1]}"
+    shot "$work/now.png" || return 1
+    dots=$(convert "$work/now.png" -crop "$((w - 10))x1+$((cx0 + x + 5))+$((cy0 + y + 4))" +repage \
+        -fill white +opaque '#000000' -format '%[fx:int(w * (1 - mean) + 0.5)]' info:)
+    ((dots > 0))
+}
+
+# board_active WHAT: the board is the active window again, or the test fails.
+board_active() {
+    wait_until 20 active "$win" || fail "$1: the board is not the active window; the focus is on $(focus_owner)"
+}
+
+# Before any click or key: openbox focuses no new window that keeps out of the taskbar,
+# so the board is active only if it asked for it.
+check_active_at_start() {
+    board_active "at start"
+    wait_until 20 focus_mark "База 1" || fail "at start: no focus mark on База 1 (screenshot start_focus.png)" \
+        "$(cp "$work/now.png" "$shots/start_focus.png")"
+    ok "at start, with no click: the board is active and База 1 has the focus mark"
+}
+
+# tool_tip_shown: a window of the program's of the tool tip type is on the screen.
+tool_tip_shown() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$pid"); do
+        [[ $(xprop -id "$w" _NET_WM_WINDOW_TYPE) == *_NET_WM_WINDOW_TYPE_TOOLTIP* ]] && return 0
+    done
+    return 1
+}
+
+# Qt shows tool tips in the active window only.
+check_tool_tip() {
+    local x y w h
+    read -r x y w h <<<"${button[?]}"
+    xdotool mousemove $((cx0 + x + w / 2)) $((cy0 + y + h / 2)) sleep 0.1 mousemove_relative 1 1
+    wait_until 20 tool_tip_shown || fail "resting the pointer on ? shows no tool tip"
+    ok "resting the pointer on ? shows its tool tip"
+    xdotool mousemove 0 0
+}
+
+# close_button ID: "X Y" on the screen of the close button openbox draws on the window's
+# frame: the rightmost square button in the caption bar, above the client area.
+close_button() {
+    local frame top
+    frame=$(xwininfo -children -id "$1" | awk '/Parent window id:/ { print $4 }')
+    top=$(xwininfo -id "$1" | awk '/Absolute upper-left Y:/ { print $4 }')
+    xwininfo -tree -id "$frame" | awk -v top="$top" '
+        match($0, /[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+ +\+-?[0-9]+\+-?[0-9]+/) {
+            split(substr($0, RSTART, RLENGTH), g, /[x+ ]+/)
+            if (g[1] == g[2] && g[1] >= 8 && g[6] < top) print g[5], g[6], g[1], $1
+        }' | sort -k1,1nr | while read -r x y size id; do
+        viewable "$id" && { echo $((x + size / 2)) $((y + size / 2)); break; }
+    done
+}
+
+# close_box ID HOW: dismisses the box by a key, or by a click on its close button.
+close_box() {
+    if [[ $2 == close-box ]]; then
+        local x y
+        read -r x y < <(close_button "$1")
+        [[ -n $y ]] || fail "no close button on the frame of box $1"
+        xdotool mousemove "$x" "$y" click 1 mousemove 0 0
+    else
+        xdotool key "$2"
+    fi
+}
+
+check_keyboard_walk() {
+    local step title how box
+    for step in "${!walk[@]}"; do
+        read -r title how <<<"${walk[step]}"
+        ((step == 0)) || xdotool key Tab
+        xdotool key space
+        wait_until 20 xdotool search --onlyvisible --name "^$title\$" \
+            || fail "Space on the button after $step Tabs opened no box titled $title"
+        box=$(xdotool search --onlyvisible --name "^$title\$" | head -n1)
+        wait_until 20 active "$box" || fail "the box titled $title took no focus: $(focus_owner)"
+        close_box "$box" "$how"
+        wait_until 20 not viewable "$box" || fail "$how did not close the box titled $title"
+        board_active "after $how closed the box titled $title"
+        ok "Space opened the box titled $title, $how closed it, the board is active again"
+    done
+    xdotool key Tab
+    wait_until 20 focus_mark "Время" || fail "Tab after ? did not reach Время"
+    xdotool key Tab
+    wait_until 20 focus_mark "База 1" || fail "Tab after Время did not come back to База 1"
+    ok "Tab goes on from ? to Время and round to База 1"
+}
+
+# back_from_minimised: the window is mapped, not hidden, and its last WM_STATE is Normal.
+back_from_minimised() {
+    viewable "$win" && not has_state HIDDEN && [[ $(grep 'window state:' "$work/wm_state.log" | tail -n1) == *Normal ]]
+}
+
+# openbox draws a minimise button whatever the hints say; a window with no taskbar entry
+# that stayed minimised could not be brought back, so it must be back at once, in its
+# place, still out of the taskbar, active, with the focus where it was. openbox writes
+# _NET_WM_STATE afresh from its own record whenever that changes, so the skip-taskbar
+# state survives only if openbox took it when the window was first mapped.
+check_minimise() {
+    local before after spy states=$work/wm_state.log
+    before=$(client_origin "$win")
+    # The window goes and comes back too fast to poll; xprop reports each change of its
+    # WM_STATE as it happens, the present one first.
+    xprop -spy -id "$win" WM_STATE >"$states" 2>&1 &
+    spy=$!
+    started+=($spy)
+    wait_until 20 grep -q 'window state: Normal' "$states" || fail "no WM_STATE Normal on the window: $(cat "$states")"
     xdotool windowminimize "$win"
-    wait_until 20 has_state HIDDEN || fail "openbox did not iconify the window"
-    has_state SKIP_TASKBAR || fail "openbox dropped the skip-taskbar state: $(xprop -id "$win" _NET_WM_STATE)"
-    ok "openbox keeps the window out of the taskbar: $(xprop -id "$win" _NET_WM_STATE | sed 's/.*= //')"
+    wait_until 20 grep -q 'window state: Iconic' "$states" || fail "openbox did not minimise the window"
+    wait_until 20 back_from_minimised || fail "the window stays minimised: $(xprop -id "$win" _NET_WM_STATE)"
+    kill "$spy"
+    has_state SKIP_TASKBAR || fail "the window came back into the taskbar: $(xprop -id "$win" _NET_WM_STATE)"
+    after=$(client_origin "$win")
+    [[ $after == "$before" ]] || fail "the window came back at $after, not $before"
+    board_active "after minimising"
+    wait_until 20 focus_mark "База 1" || fail "after minimising the focus mark is off База 1"
+    ok "minimised, the window is straight back at $after, out of the taskbar, active, the focus on База 1"
 }
 
 check_message_box() {
@@ -167,14 +310,18 @@ for screen in 1280x1024 1024x768; do
     start_wm
     start_program
     check_window "$screen"
+    read -r cx0 cy0 < <(client_origin "$win")
+    check_active_at_start
     shot "$shots/window_$screen.png"
     ok "$screen: screenshot window_$screen.png"
     if [[ $screen == 1280x1024 ]]; then
-        read -r cx0 cy0 < <(client_origin "$win")
+        check_tool_tip
+        check_keyboard_walk
+        check_minimise
         check_message_box
         check_flag_drag
     else
-        check_taskbar_kept
+        check_minimise
     fi
 done
 echo "all checks passed"

@@ -112,9 +112,17 @@ viewable() {
     [[ $(xwininfo -id "$1" 2>/dev/null) == *'Map State: IsViewable'* ]]
 }
 
-# active ID: the window has the input focus, as the window manager sees it.
+# active ID: the window is the active one, as the window manager says
+# (_NET_ACTIVE_WINDOW), and holds X's input focus.
 active() {
-    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$1" && $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]
+}
+
+# focus_owner: who holds X's input focus, "ID title".
+focus_owner() {
+    local id
+    id=$(xdotool getwindowfocus 2>/dev/null) || { echo none; return; }
+    echo "$id $(xdotool getwindowname "$id" 2>/dev/null || true)"
 }
 
 # client_origin ID: "X Y", the client area's top-left on the screen.
