@@ -49,6 +49,16 @@ void verifyFlagsAtTheirStart(const Form1 &form)
     }
 }
 
+// What a real box does to the board while it is open: it blocks the window.
+struct ModalWindow {
+    ModalWindow()
+    {
+        widget.setWindowModality(Qt::ApplicationModal);
+        widget.show();
+    }
+    QWidget widget;
+};
+
 void verifyDragOver(const Form1 &form)
 {
     QCOMPARE(form.drag().source(), nullptr);
@@ -422,9 +432,7 @@ private Q_SLOTS:
         Pointer pointer(form);
         // The box blocks the window as the real one does, and the button goes up meanwhile.
         whileBoxOpen = [&] {
-            QWidget box;
-            box.setWindowModality(Qt::ApplicationModal);
-            box.show();
+            const ModalWindow box;
             pointer.release(kOpenMountain);
         };
 
@@ -445,11 +453,7 @@ private Q_SLOTS:
         StartedForm board([&] { whileBoxOpen(); });
         Form1 &form = *board.form;
         Pointer left(form);
-        whileBoxOpen = [&] {
-            QWidget box;
-            box.setWindowModality(Qt::ApplicationModal);
-            box.show();
-        };
+        whileBoxOpen = [] { const ModalWindow box; };
         left.press(kOnImg1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         verifyDragOver(form);
