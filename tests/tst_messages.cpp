@@ -136,8 +136,54 @@ struct SeenBox {
     QColor appWindow;
     QFont font;
     QFont appFont;
+    QSize size;
     bool dismissed = false;
 };
+
+// Clicks the button and watches the real box it opens: what it shows, then its dismissal
+// by a key to the box, a key to its focused button, or (key 0) its close box.
+SeenBox pressAndDismiss(Form1 &form, const QString &button, int key, bool toButton)
+{
+    SeenBox seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, form.widget(), [&] {
+        QMessageBox *box = shownMessageBox();
+        if (!box)
+            return;
+        poll.stop();
+        seen.opened = true;
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        seen.text = box->text();
+        seen.format = box->textFormat();
+        seen.buttons = int(box->buttons().size());
+        seen.okIsFocused = box->focusWidget() == box->button(QMessageBox::Ok);
+        seen.okIsBare = box->button(QMessageBox::Ok)->icon().isNull();
+        seen.modal = box->isModal();
+        seen.owner = box->parentWidget();
+        seen.window = box->palette().color(QPalette::Window);
+        seen.appWindow = QApplication::palette(box).color(QPalette::Window);
+        seen.font = box->font();
+        seen.appFont = QApplication::font(box);
+        seen.size = box->size();
+
+        if (key == 0)
+            box->close();
+        else
+            QTest::keyClick(toButton ? box->focusWidget() : static_cast<QWidget *>(box), Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        seen.dismissed = !box->isVisible();
+        // Never leave the test waiting on a box that stayed open.
+        if (!seen.dismissed)
+            box->done(QMessageBox::Ok);
+    });
+    poll.start(10);
+
+    QTest::mouseClick(form.control(button.toStdString()).widget(), Qt::LeftButton);
+    // The click came back: the handler returned once the box was gone.
+    poll.stop();
+    return seen;
+}
 
 } // namespace
 
@@ -370,43 +416,7 @@ private Q_SLOTS:
         Form1 &form = *board.form;
         form.setMessageBox(std::make_unique<toolkit::SystemMessageBox>());
 
-        SeenBox seen;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QMessageBox *box = shownMessageBox();
-            if (!box)
-                return;
-            poll.stop();
-            seen.opened = true;
-            seen.title = box->windowTitle();
-            seen.icon = box->icon();
-            seen.text = box->text();
-            seen.format = box->textFormat();
-            seen.buttons = int(box->buttons().size());
-            seen.okIsFocused = box->focusWidget() == box->button(QMessageBox::Ok);
-            seen.okIsBare = box->button(QMessageBox::Ok)->icon().isNull();
-            seen.modal = box->isModal();
-            seen.owner = box->parentWidget();
-            seen.window = box->palette().color(QPalette::Window);
-            seen.appWindow = QApplication::palette(box).color(QPalette::Window);
-            seen.font = box->font();
-            seen.appFont = QApplication::font(box);
-
-            if (key == 0)
-                box->close();
-            else
-                QTest::keyClick(toButton ? box->focusWidget() : static_cast<QWidget *>(box), Qt::Key(key),
-                                key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-            seen.dismissed = !box->isVisible();
-            // Never leave the test waiting on a box that stayed open.
-            if (!seen.dismissed)
-                box->done(QMessageBox::Ok);
-        });
-        poll.start(10);
-
-        QTest::mouseClick(form.control(button.toStdString()).widget(), Qt::LeftButton);
-        // The click came back: the handler returned once the box was gone.
-        poll.stop();
+        const SeenBox seen = pressAndDismiss(form, button, key, toButton);
 
         QVERIFY(seen.opened);
         QVERIFY(seen.dismissed);
@@ -426,6 +436,45 @@ private Q_SLOTS:
         QCOMPARE(form.widget()->palette().color(QPalette::Window), toolkit::toQColor(0x00F8B583));
         QCOMPARE(seen.font, seen.appFont);
         QVERIFY(seen.font.family() != QStringLiteral("Times New Roman"));
+    }
+
+    void realBoxShownAgainShowsWhatAFreshBoxShowsForEachButton()
+    {
+        StartedForm board;
+        Form1 &form = *board.form;
+        form.setMessageBox(std::make_unique<toolkit::SystemMessageBox>());
+
+        // Warning and question boxes, long and short texts in turn, each dismissed its own way.
+        const struct {
+            const char *button;
+            int key;
+            bool toButton;
+        } boxes[] = {
+            {"Command5", Qt::Key_Return, false}, {"Command21", Qt::Key_Escape, false},
+            {"Command5", Qt::Key_Space, true},   {"Command2", 0, false},
+            {"Command21", Qt::Key_Enter, false}, {"Command19", Qt::Key_Return, false},
+        };
+        for (const auto &b : boxes) {
+            const QString button = QString::fromLatin1(b.button);
+            StartedForm freshBoard;
+            freshBoard.form->setMessageBox(std::make_unique<toolkit::SystemMessageBox>());
+            const SeenBox fresh = pressAndDismiss(*freshBoard.form, button, Qt::Key_Return, false);
+
+            const SeenBox seen = pressAndDismiss(form, button, b.key, b.toButton);
+
+            QVERIFY2(seen.opened && seen.dismissed, b.button);
+            QCOMPARE(seen.title, fresh.title);
+            QCOMPARE(seen.icon, fresh.icon);
+            QCOMPARE(seen.text, fresh.text);
+            QCOMPARE(seen.format, Qt::PlainText);
+            QCOMPARE(seen.size, fresh.size);
+            QCOMPARE(seen.buttons, 1);
+            QVERIFY2(seen.okIsFocused, b.button);
+            QVERIFY2(seen.okIsBare, b.button);
+            QVERIFY2(seen.modal, b.button);
+            QCOMPARE(seen.owner, form.widget());
+        }
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include "Text.h"
 
+#include <QPointer>
+
+class QMessageBox;
 class QWidget;
 
 namespace toolkit {
@@ -24,7 +27,19 @@ public:
 class SystemMessageBox final : public MessageBox
 {
 public:
+    SystemMessageBox() = default;
+    SystemMessageBox(const SystemMessageBox &) = delete;
+    SystemMessageBox &operator=(const SystemMessageBox &) = delete;
+    ~SystemMessageBox() override;
+
     int show(QWidget *owner, const Text &text, int style, const Text &title) override;
+
+private:
+    // One box per owner, made at the first call and shown again for every later one.
+    // The board's palette has every role set, so each new widget gets a palette copy of
+    // its own, and the style caches a picture of each new OK button under that copy's key:
+    // a new box every time would fill the pixmap cache a button at a time.
+    QPointer<QMessageBox> m_box;
 };
 
 } // namespace toolkit
