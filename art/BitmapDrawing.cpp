@@ -1,12 +1,11 @@
 #include "BitmapDrawing.h"
 
 #include <QPainter>
-#include <QString>
 
 namespace art {
 
-BitmapDrawing::BitmapDrawing(const QString &resource)
-    : m_image(resource)
+BitmapDrawing::BitmapDrawing(const QImage &image)
+    : m_image(image)
 {
 }
 

@@ -4,15 +4,13 @@
 
 #include <QImage>
 
-class QString;
-
 namespace art {
 
 // An opaque bitmap stretched over the whole frame, each of its pixels a sharp cell.
 class BitmapDrawing final : public toolkit::Drawing
 {
 public:
-    explicit BitmapDrawing(const QString &resource);
+    explicit BitmapDrawing(const QImage &image);
 
     void paint(QPainter &painter, const QSizeF &frameTwips) const override;
 

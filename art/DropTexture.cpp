@@ -70,7 +70,9 @@ QRgb colourOf(double shade)
     return mix(lower.colour, upper->colour, t);
 }
 
-QImage makeTexture()
+} // namespace
+
+QImage drawDropTexture()
 {
     std::vector<double> shade(kWidth * kHeight, 0.0);
     Random random;
@@ -101,14 +103,6 @@ QImage makeTexture()
         for (int x = 0; x < kWidth; ++x)
             line[x] = colourOf(shade[y * kWidth + x]);
     }
-    return image;
-}
-
-} // namespace
-
-const QImage &dropTexture()
-{
-    static const QImage image = makeTexture();
     return image;
 }
 

@@ -2,6 +2,8 @@
 
 #include "toolkit/Drawing.h"
 
+class QIcon;
+
 // The board's 21 pictures. Each function returns one shared, immutable drawing.
 namespace art {
 
@@ -29,7 +31,7 @@ const toolkit::Drawing &flagBlue();         // Img1
 const toolkit::Drawing &flagTurquoise();    // Img2
 const toolkit::Drawing &flagRed();          // Img3
 
-// The program's icon, embedded with Qt's resource system.
-inline constexpr const char *kIconResource = ":/art/skalorost.ico";
+// The program's icon, made of the icon file's images.
+QIcon programIcon();
 
 } // namespace art

@@ -68,7 +68,7 @@ constexpr auto kNoBorder = BorderStyle::None;
 
 } // namespace
 
-constexpr WindowProperties kWindow{u"Скалорост", 0x00F8B583, 15915, 11625, art::kIconResource};
+constexpr WindowProperties kWindow{u"Скалорост", 0x00F8B583, 15915, 11625, &art::programIcon};
 
 constexpr ControlRow kLayout[] = {
     button("Cmd1", {0, 10780, 2000, 800}, u"Время", kBlue, 9),

@@ -1,9 +1,11 @@
+#include "art/BakedImages.h"
 #include "art/DropTexture.h"
 #include "art/Pictures.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Drawing.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -17,6 +19,10 @@
 namespace {
 
 using toolkit::toQColor;
+
+// The prepared files, which the tests alone embed: the program has them baked.
+constexpr const char *kStartBitmapFile = ":/art/start.bmp";
+constexpr const char *kIconFile = ":/art/skalorost.ico";
 
 struct Picture {
     const char *name;
@@ -315,7 +321,7 @@ private Q_SLOTS:
     void startPictureCoversItsWholeFrameInSharpCells()
     {
         QFETCH(qreal, ratio);
-        const QImage bitmap(QStringLiteral(":/art/start.bmp"));
+        const QImage bitmap(QString::fromLatin1(kStartBitmapFile));
         QSet<QRgb> colours;
         for (int y = 0; y < bitmap.height(); ++y)
             for (int x = 0; x < bitmap.width(); ++x)
@@ -332,7 +338,7 @@ private Q_SLOTS:
 
     void startBitmapIsAnOpaque24BitPictureInItsListedColours()
     {
-        const QByteArray file = resource(":/art/start.bmp");
+        const QByteArray file = resource(kStartBitmapFile);
         QVERIFY(file.startsWith("BM"));
         QCOMPARE(qint32(dword(file, 18)), 125);
         QCOMPARE(qint32(dword(file, 22)), 191); // bottom-up rows
@@ -390,9 +396,47 @@ private Q_SLOTS:
         QVERIFY2(count.size() > 100, "drops of many sizes and shades");
     }
 
+    // What the program shows is baked at build time; it must be what the files decode to
+    // and what the texture code draws, in the same format, to the last bit.
+    void bakedImagesAreTheirSourcesBitForBit_data()
+    {
+        QTest::addColumn<QImage>("baked");
+        QTest::addColumn<QImage>("source");
+        QTest::newRow("start bitmap") << art::startBitmap() << QImage(QString::fromLatin1(kStartBitmapFile));
+        QTest::newRow("drop texture") << art::dropTexture() << art::drawDropTexture();
+        QImageReader reader(QString::fromLatin1(kIconFile));
+        QCOMPARE(art::iconImages().size(), reader.imageCount());
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            QTest::addRow("icon image %d", i) << art::iconImages()[i] << reader.read();
+        }
+    }
+
+    void bakedImagesAreTheirSourcesBitForBit()
+    {
+        QFETCH(QImage, baked);
+        QFETCH(QImage, source);
+        QVERIFY(!source.isNull());
+        QCOMPARE(baked.format(), source.format());
+        QCOMPARE(baked.size(), source.size());
+        for (int y = 0; y < source.height(); ++y)
+            QVERIFY2(std::equal(baked.constScanLine(y), baked.constScanLine(y) + source.width() * 4, source.constScanLine(y)),
+                     qPrintable(QStringLiteral("row %1").arg(y)));
+    }
+
+    // The window shows the same icon as one that Qt reads from the file itself.
+    void programIconHasTheIconFilesSizesAndPixels()
+    {
+        const QIcon icon = art::programIcon();
+        const QIcon fromFile(QString::fromLatin1(kIconFile));
+        QCOMPARE(icon.availableSizes(), fromFile.availableSizes());
+        for (const QSize &size : fromFile.availableSizes())
+            QCOMPARE(icon.pixmap(size).toImage(), fromFile.pixmap(size).toImage());
+    }
+
     void iconHoldsItsThreeImagesWithTheirSizesDepthsAndMasks()
     {
-        const QByteArray file = resource(art::kIconResource);
+        const QByteArray file = resource(kIconFile);
         QVERIFY(file.size() > 6);
         QCOMPARE(word(file, 0), quint16(0));
         QCOMPARE(word(file, 2), quint16(1));
@@ -412,7 +456,7 @@ private Q_SLOTS:
             QCOMPARE(int(dword(file, bitmap + 8)), expected[i].size * 2); // colours and mask
         }
 
-        QImageReader reader(QString::fromLatin1(art::kIconResource));
+        QImageReader reader(QString::fromLatin1(kIconFile));
         QCOMPARE(reader.imageCount(), 3);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(reader.jumpToImage(i));

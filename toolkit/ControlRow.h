@@ -4,6 +4,8 @@
 
 #include <variant>
 
+class QIcon;
+
 namespace toolkit {
 
 class Drawing;
@@ -114,7 +116,7 @@ struct WindowProperties {
     const char16_t *caption = u"";
     Colour backColour = 0;
     float clientWidth = 0, clientHeight = 0;
-    const char *icon = nullptr;
+    QIcon (*icon)() = nullptr;
 };
 
 } // namespace toolkit

@@ -54,7 +54,7 @@ Window::Window(const WindowProperties &window, const ControlRow *rows, std::size
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromStdU16String(window.caption));
     if (window.icon)
-        setWindowIcon(QIcon(QString::fromLatin1(window.icon)));
+        setWindowIcon(window.icon());
     setFixedSize(toPixels(window.clientWidth), toPixels(window.clientHeight));
     QPalette sky = palette();
     sky.setColor(QPalette::Window, toQColor(window.backColour));

@@ -1,13 +1,12 @@
+#include "art/BakedImages.h"
 #include "art/BitmapDrawing.h"
 #include "art/Pictures.h"
-
-#include <QString>
 
 namespace art {
 
 const toolkit::Drawing &startPicture()
 {
-    static const BitmapDrawing drawing(QStringLiteral(":/art/start.bmp"));
+    static const BitmapDrawing drawing(startBitmap());
     return drawing;
 }
 
