@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QImage>
+
+// The start picture: a 125 × 191 opaque bitmap, as start.bmp keeps it.
+QImage startPicture();
