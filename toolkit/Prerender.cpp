@@ -28,7 +28,8 @@ Prerender::~Prerender()
     {
         std::lock_guard lock(m_mutex);
         // Whatever no paint took is not needed any more.
-        m_jobs.clear();
+        for (auto &jobs : m_jobs)
+            jobs.clear();
         m_finished = true;
     }
     m_queued.notify_all();
@@ -45,33 +46,37 @@ void Prerender::finish()
     m_queued.notify_all();
 }
 
-void Prerender::queue(std::shared_ptr<Job> job)
+void Prerender::queue(std::shared_ptr<Job> job, Uses uses)
 {
     if (m_workerCount == 0)
         return;
     std::size_t waiting = 0;
     {
         std::lock_guard lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-        waiting = m_jobs.size();
+        m_jobs[int(uses)].push_back(std::move(job));
+        waiting = m_jobs[0].size() + m_jobs[1].size();
     }
-    m_queued.notify_one();
+    m_queued.notify_all();
     // Started as the work piles up, a worker costs nothing while the others keep pace.
+    // The first one sets the text.
     if (m_workers.size() < std::min(std::size_t(m_workerCount), waiting))
-        m_workers.emplace_back(&Prerender::work, this);
+        m_workers.emplace_back(&Prerender::work, this, m_workers.empty());
 }
 
-void Prerender::work()
+void Prerender::work(bool setsText)
 {
+    auto &shapes = m_jobs[int(Uses::Shapes)];
+    auto &text = m_jobs[int(Uses::Text)];
     for (;;) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(m_mutex);
-            m_queued.wait(lock, [this] { return m_finished || !m_jobs.empty(); });
-            if (m_jobs.empty())
+            m_queued.wait(lock, [&] { return m_finished || !shapes.empty() || (setsText && !text.empty()); });
+            auto &jobs = setsText && !text.empty() ? text : shapes;
+            if (jobs.empty())
                 return;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
+            job = std::move(jobs.front());
+            jobs.pop_front();
         }
         if (!job->claimed.exchange(true))
             job->run();

@@ -87,15 +87,19 @@ public:
     qreal ratio() const { return m_ratio; }
     bool takesFocusFirst(std::string_view control) const { return control == m_firstFocus; }
 
+    // Text asks for the renders that set text: they all go to one worker, as each thread
+    // loads its own copy of every font, and Qt loads fonts one at a time for all threads.
+    enum class Uses { Shapes, Text };
+
     template<typename Key, typename Result>
-    Pending<Key, Result> add(const Key &key, std::function<Result()> render)
+    Pending<Key, Result> add(const Key &key, std::function<Result()> render, Uses uses = Uses::Shapes)
     {
         auto task = std::make_shared<Task<Result>>(std::move(render));
         Pending<Key, Result> pending;
         pending.m_key = key;
         pending.m_future = task->task.get_future();
         pending.m_task = task;
-        queue(std::move(task));
+        queue(std::move(task), uses);
         return pending;
     }
 
@@ -103,15 +107,15 @@ public:
     void finish();
 
 private:
-    void queue(std::shared_ptr<Job> job);
-    void work();
+    void queue(std::shared_ptr<Job> job, Uses uses);
+    void work(bool setsText);
 
     const qreal m_ratio;
     const std::string_view m_firstFocus;
     const int m_workerCount;
     std::mutex m_mutex;
     std::condition_variable m_queued;
-    std::deque<std::shared_ptr<Job>> m_jobs;
+    std::deque<std::shared_ptr<Job>> m_jobs[2]; // by what they use
     bool m_finished = false;
     std::vector<std::thread> m_workers;
 };

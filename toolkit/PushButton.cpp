@@ -48,7 +48,8 @@ void PushButton::prerender(Prerender &renders)
         // one of its own; any setter makes it so.
         wanted.font.setStyleHint(wanted.font.styleHint(), wanted.font.styleStrategy());
         m_prerendered[focused] =
-            renders.add<Look, QImage>(wanted, [face = m_face, wanted] { return render(face, wanted); });
+            renders.add<Look, QImage>(wanted, [face = m_face, wanted] { return render(face, wanted); },
+                                      Prerender::Uses::Text);
     }
 }
 
