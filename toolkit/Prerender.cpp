@@ -48,8 +48,6 @@ void Prerender::finish()
 
 void Prerender::queue(std::shared_ptr<Job> job, Uses uses)
 {
-    if (m_workerCount == 0)
-        return;
     std::size_t waiting = 0;
     {
         std::lock_guard lock(m_mutex);

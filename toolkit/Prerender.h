@@ -19,8 +19,8 @@ namespace toolkit {
 // Renders the controls' pixels on worker threads while the window is still being built
 // and started, so that its first paint only copies them. A render must work on values
 // of its own: it runs on a thread that may touch no widget. The workers end once
-// finish() is called and the queue runs dry; with one processor there are none, and
-// each render runs in the paint that takes it.
+// finish() is called and the queue runs dry. With one processor there are none and
+// nothing is queued: each control renders in its paint.
 class Prerender
 {
     struct Job {
@@ -94,6 +94,8 @@ public:
     template<typename Key, typename Result>
     Pending<Key, Result> add(const Key &key, std::function<Result()> render, Uses uses = Uses::Shapes)
     {
+        if (m_workerCount == 0)
+            return {};
         auto task = std::make_shared<Task<Result>>(std::move(render));
         Pending<Key, Result> pending;
         pending.m_key = key;
