@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <system_error>
 
 namespace toolkit {
 
@@ -57,8 +58,13 @@ void Prerender::queue(std::shared_ptr<Job> job, Uses uses)
     m_queued.notify_all();
     // Started as the work piles up, a worker costs nothing while the others keep pace.
     // The first one sets the text.
-    if (m_workers.size() < std::min(std::size_t(m_workerCount), waiting))
-        m_workers.emplace_back(&Prerender::work, this, m_workers.empty());
+    if (m_workers.size() < std::min(std::size_t(m_workerCount), waiting)) {
+        try {
+            m_workers.emplace_back(&Prerender::work, this, m_workers.empty());
+        } catch (const std::system_error &) {
+            // With no thread to be had, the paints render what no worker takes.
+        }
+    }
 }
 
 void Prerender::work(bool setsText)

@@ -87,8 +87,8 @@ public:
     qreal ratio() const { return m_ratio; }
     bool takesFocusFirst(std::string_view control) const { return control == m_firstFocus; }
 
-    // Text asks for the renders that set text: they all go to one worker, as each thread
-    // loads its own copy of every font, and Qt loads fonts one at a time for all threads.
+    // The renders that set text all go to the first worker: each thread loads its own
+    // copy of every font, and Qt loads fonts for one thread at a time.
     enum class Uses { Shapes, Text };
 
     template<typename Key, typename Result>
