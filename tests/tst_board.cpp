@@ -247,6 +247,31 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(1061, 775));
         QCOMPARE(image.pixelColor(pixel).name(), colour.name());
     }
+
+    void controlsResizedBeforeTheFirstFrameShowTheirNewSizes()
+    {
+        // A picture, an ellipse, a line and a button, each of a new size: once as the
+        // board is made, while their old sizes are being rendered ahead, and once after
+        // its first frame, when they have only ever been rendered at their old sizes.
+        const auto resize = [](Form1 &form) {
+            form.control("Image4").Move(11760, 720, 2400, 2000);
+            form.control("Shape3").Move(7440, 5760, 3000, 1200);
+            form.control("Line1").Move(9000, 7920, 3000, 2000);
+            form.control("Command2").Move(13800, 10680, 1800, 700);
+        };
+        StartedForm early({}, resize);
+        StartedForm late;
+        resize(*late.form);
+        // Each as the active window, so that both show the focus on the first button.
+        const auto grab = [](StartedForm &board) {
+            QApplication::setActiveWindow(board.form->widget());
+            return board.form->widget()->grab().toImage();
+        };
+        const QImage earlyImage = grab(early);
+        const QImage lateImage = grab(late);
+        QCOMPARE(earlyImage.size(), lateImage.size());
+        QVERIFY(earlyImage == lateImage);
+    }
 };
 
 QTEST_MAIN(BoardTest)

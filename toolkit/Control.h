@@ -9,6 +9,7 @@ class QWidget;
 
 namespace toolkit {
 
+class Prerender;
 class Window;
 
 // What every control of a window offers, whatever its kind: a name, a box in twips
@@ -36,6 +37,8 @@ public:
     virtual bool takesMouse() const = 0;
     // The Qt widget that shows the control; none for a timer.
     virtual QWidget *widget() = 0;
+    // Queues the renders that the control's first paint will want.
+    virtual void prerender(Prerender &) {}
 
 protected:
     // Places the widget on its whole pixels after the box changed.

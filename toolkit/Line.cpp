@@ -53,39 +53,52 @@ void Line::boxChanged()
                     .adjusted(-margin, -margin, margin, margin));
 }
 
+Line::Stroke Line::stroke() const
+{
+    const QPointF origin = pos();
+    auto local = [&](QPointF twips) {
+        return QPointF(toPixels(float(twips.x())), toPixels(float(twips.y()))) - origin + QPointF(0.5, 0.5);
+    };
+    return {m_colour, m_width, local(start()), local(end())};
+}
+
+void Line::prerender(Prerender &renders)
+{
+    const qreal ratio = renders.ratio();
+    const Key key{(QSizeF(size()) * ratio).toSize(), ratio};
+    m_prerendered = renders.add<Key, Rendered>(key, [stroke = stroke(), key] { return render(stroke, key); });
+}
+
 void Line::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (pixels != m_renderedSize || ratio != m_renderedRatio)
-        render(pixels, ratio);
+    const Key key{(QSizeF(size()) * ratio).toSize(), ratio};
+    if (auto prerendered = m_prerendered.take(key))
+        m_rendered = std::move(*prerendered);
+    else if (key != m_rendered.key)
+        m_rendered = render(stroke(), key);
     QPainter p(this);
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const Piece &piece : m_pieces)
+    for (const Piece &piece : m_rendered.pieces)
         p.drawImage(piece.at, piece.pixels);
 }
 
 // The end points in the widget follow from its size alone, so the size is key enough.
 // Stroked once on a transparent image, the line blends onto the board exactly as if it
 // were stroked there.
-void Line::render(const QSize &pixels, qreal ratio)
+Line::Rendered Line::render(const Stroke &stroke, const Key &key)
 {
-    m_renderedSize = pixels;
-    m_renderedRatio = ratio;
+    const auto &[pixels, ratio] = key;
     QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
     whole.setDevicePixelRatio(ratio);
     whole.fill(Qt::transparent);
     QPainter p(&whole);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::RoundCap));
-    const QPointF origin = pos();
-    auto local = [&](QPointF twips) {
-        return QPointF(toPixels(float(twips.x())), toPixels(float(twips.y()))) - origin + QPointF(0.5, 0.5);
-    };
-    p.drawLine(local(start()), local(end()));
+    p.setPen(QPen(stroke.colour, stroke.width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(stroke.from, stroke.to);
     p.end();
 
-    m_pieces.clear();
+    Rendered rendered{key, {}};
     for (int top = 0; top < whole.height(); top += kBandRows) {
         const int rows = std::min(kBandRows, whole.height() - top);
         int left = whole.width();
@@ -105,8 +118,9 @@ void Line::render(const QSize &pixels, qreal ratio)
             continue;
         QImage piece = whole.copy(left, top, right + 1 - left, rows);
         piece.setDevicePixelRatio(1);
-        m_pieces.push_back({QPoint(left, top), std::move(piece)});
+        rendered.pieces.push_back({QPoint(left, top), std::move(piece)});
     }
+    return rendered;
 }
 
 } // namespace toolkit

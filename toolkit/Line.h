@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Control.h"
+#include "Prerender.h"
 
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -24,28 +26,43 @@ public:
 
     bool takesMouse() const override { return false; }
     QWidget *widget() override { return this; }
+    void prerender(Prerender &renders) override;
 
 protected:
     void boxChanged() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void render(const QSize &pixels, qreal ratio);
-
-    QColor m_colour;
-    int m_width;
-    bool m_startsLeft; // which corners of the box the two end points hold
-    bool m_startsTop;
-
     // The rendered line in device pixels, band by band of rows, each cut to the columns
     // that it paints: a slanting line leaves most of its box untouched.
     struct Piece {
         QPoint at;
         QImage pixels;
     };
-    QSize m_renderedSize;
-    qreal m_renderedRatio = 0;
-    std::vector<Piece> m_pieces;
+    // What the pixels depend on: the pen and the end points in the widget.
+    struct Stroke {
+        QColor colour;
+        int width = 0;
+        QPointF from;
+        QPointF to;
+    };
+    // The widget's size in device pixels and the ratio.
+    using Key = std::pair<QSize, qreal>;
+    struct Rendered {
+        Key key;
+        std::vector<Piece> pieces;
+    };
+
+    Stroke stroke() const;
+    static Rendered render(const Stroke &stroke, const Key &key);
+
+    QColor m_colour;
+    int m_width;
+    bool m_startsLeft; // which corners of the box the two end points hold
+    bool m_startsTop;
+
+    Rendered m_rendered;
+    Prerender::Pending<Key, Rendered> m_prerendered;
 };
 
 } // namespace toolkit

@@ -52,13 +52,26 @@ void Picture::Drag(int action)
         m_drag.begin(*this, m_pressedAt);
 }
 
+void Picture::prerender(Prerender &renders)
+{
+    if (!m_drawing)
+        return;
+    // The drawing is immutable and each picture has its own, so a worker may paint it.
+    const Key key{size(), renders.ratio()};
+    m_prerendered = renders.add<Key, QImage>(key, [drawing = m_drawing, key] {
+        return drawing->render(key.first, key.second);
+    });
+}
+
 void Picture::paintEvent(QPaintEvent *)
 {
     if (!m_drawing)
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (m_rendered.size() != pixels || m_rendered.devicePixelRatio() != ratio)
+    if (auto prerendered = m_prerendered.take({size(), ratio}))
+        m_rendered = std::move(*prerendered);
+    else if (m_rendered.size() != pixels || m_rendered.devicePixelRatio() != ratio)
         m_rendered = m_drawing->render(size(), ratio);
     QPainter p(this);
     p.drawImage(0, 0, m_rendered);

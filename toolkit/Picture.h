@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Control.h"
+#include "Prerender.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace toolkit {
 
@@ -34,6 +36,7 @@ public:
 
     bool takesMouse() const override { return m_enabled; }
     QWidget *widget() override { return this; }
+    void prerender(Prerender &renders) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,6 +47,9 @@ private:
     const Drawing *m_drawing;
     bool m_enabled;
     QImage m_rendered;
+    // For a frame of this many logical pixels at this ratio.
+    using Key = std::pair<QSize, qreal>;
+    Prerender::Pending<Key, QImage> m_prerendered;
     MouseDownHandler m_mouseDown;
     QPointF m_pressedAt;
 };

@@ -33,31 +33,51 @@ void PushButton::keyPressEvent(QKeyEvent *event)
     QAbstractButton::keyPressEvent(event);
 }
 
+PushButton::Look PushButton::look(qreal ratio, bool focused) const
+{
+    return {size(), ratio, isDown(), focused, text(), font(), palette().color(QPalette::ButtonText)};
+}
+
+void PushButton::prerender(Prerender &renders)
+{
+    for (bool focused : {false, true}) {
+        if (focused && !renders.takesFocusFirst(name()))
+            continue;
+        Look wanted = look(renders.ratio(), focused);
+        // Each use of a font updates Qt's data that its copies share, so the worker gets
+        // one of its own; any setter makes it so.
+        wanted.font.setStyleHint(wanted.font.styleHint(), wanted.font.styleStrategy());
+        m_prerendered[focused] =
+            renders.add<Look, QImage>(wanted, [face = m_face, wanted] { return render(face, wanted); },
+                                      Prerender::Uses::Text);
+    }
+}
+
 void PushButton::paintEvent(QPaintEvent *)
 {
-    const qreal ratio = devicePixelRatioF();
-    const Look look{(QSizeF(size()) * ratio).toSize(), ratio, isDown(), hasFocus(), text()};
-    if (look != m_renderedLook)
-        render(look);
+    const Look wanted = look(devicePixelRatioF(), hasFocus());
+    if (auto prerendered = m_prerendered[wanted.focused].take(wanted))
+        m_rendered = {wanted, std::move(*prerendered)};
+    else if (wanted != m_rendered.look)
+        m_rendered = {wanted, render(m_face, wanted)};
     QPainter p(this);
-    p.drawImage(0, 0, m_rendered);
+    p.drawImage(0, 0, m_rendered.face);
 }
 
 // The face is opaque, so the image needs no alpha and its copy is a plain one.
-void PushButton::render(const Look &look)
+QImage PushButton::render(const QColor &face, const Look &look)
 {
-    m_renderedLook = look;
-    m_rendered = QImage(look.pixels, QImage::Format_RGB32);
-    m_rendered.setDevicePixelRatio(look.ratio);
-    QPainter p(&m_rendered);
-    const QRect r = rect();
+    QImage image((QSizeF(look.size) * look.ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(look.ratio);
+    QPainter p(&image);
+    const QRect r(QPoint(), look.size);
     const bool sunken = look.sunken;
-    p.fillRect(r, m_face);
+    p.fillRect(r, face);
 
     // A raised edge: light above and left, shadow below and right, black outside;
     // pressed, it sinks.
     const QColor light = sunken ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white);
-    const QColor shadow = sunken ? m_face : QColor(0x80, 0x80, 0x80);
+    const QColor shadow = sunken ? face : QColor(0x80, 0x80, 0x80);
     p.setPen(QColor(Qt::black));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     const QRect inner = r.adjusted(1, 1, -2, -2);
@@ -69,8 +89,8 @@ void PushButton::render(const Look &look)
     p.drawLine(inner.topRight(), inner.bottomRight());
 
     const QRect text = sunken ? r.translated(1, 1) : r;
-    p.setPen(palette().color(QPalette::ButtonText));
-    p.setFont(font());
+    p.setPen(look.textColour);
+    p.setFont(look.font);
     p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, look.text);
 
     if (look.focused) {
@@ -78,6 +98,7 @@ void PushButton::render(const Look &look)
         p.setPen(dots);
         p.drawRect(r.adjusted(4, 4, -5, -5));
     }
+    return image;
 }
 
 } // namespace toolkit

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Control.h"
+#include "Prerender.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QImage>
 
 #include <functional>
@@ -22,32 +24,42 @@ public:
 
     bool takesMouse() const override { return true; }
     QWidget *widget() override { return this; }
+    void prerender(Prerender &renders) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Everything the face's pixels depend on.
     struct Look {
-        QSize pixels;
+        QSize size;
         qreal ratio = 0;
         bool sunken = false;
         bool focused = false;
         QString text;
+        QFont font;
+        QColor textColour;
         bool operator==(const Look &other) const
         {
-            return pixels == other.pixels && ratio == other.ratio && sunken == other.sunken
-                   && focused == other.focused && text == other.text;
+            return size == other.size && ratio == other.ratio && sunken == other.sunken && focused == other.focused
+                   && text == other.text && font == other.font && textColour == other.textColour;
         }
         bool operator!=(const Look &other) const { return !(*this == other); }
     };
+    struct Rendered {
+        Look look;
+        QImage face;
+    };
 
-    void render(const Look &look);
+    Look look(qreal ratio, bool focused) const;
+    static QImage render(const QColor &face, const Look &look);
 
     QColor m_face;
     std::function<void()> m_click;
-    Look m_renderedLook;
-    QImage m_rendered;
+    Rendered m_rendered;
+    // Up, with and without the focus that the window gives one button as it opens.
+    Prerender::Pending<Look, QImage> m_prerendered[2];
 };
 
 } // namespace toolkit

@@ -21,11 +21,10 @@ constexpr int kNarrowestFill = 8;
 Shape::Shape(const char *name, const ShapeRow &row, QWidget *parent)
     : QWidget(parent),
       Control(name, kindOf(row), row.box),
-      m_border(toQColor(row.borderColour)),
-      m_borderWidth(row.borderWidth),
-      // A solid fill covers the back colour.
-      m_interior(toQColor(row.fill == FillStyle::Solid ? row.fillColour : row.backColour)),
-      m_hasInterior(row.fill == FillStyle::Solid || row.back == BackStyle::Opaque)
+      m_style{toQColor(row.borderColour), row.borderWidth,
+              // A solid fill covers the back colour.
+              toQColor(row.fill == FillStyle::Solid ? row.fillColour : row.backColour),
+              row.fill == FillStyle::Solid || row.back == BackStyle::Opaque, kind() == Kind::Ellipse}
 {
     setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -33,67 +32,78 @@ Shape::Shape(const char *name, const ShapeRow &row, QWidget *parent)
     boxChanged();
 }
 
+Shape::Key Shape::key(qreal ratio) const
+{
+    // Only the part inside the window is ever seen; the big ellipse reaches far outside.
+    return {size(), rect() & parentWidget()->rect().translated(-pos()), ratio};
+}
+
+void Shape::prerender(Prerender &renders)
+{
+    const Key wanted = key(renders.ratio());
+    m_prerendered = renders.add<Key, Rendered>(wanted, [style = m_style, wanted] { return render(style, wanted); });
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
-    // Only the part inside the window is ever seen; the big ellipse reaches far outside.
-    const QRect visible = rect() & parentWidget()->rect().translated(-pos());
-    if (visible != m_renderedPart || ratio != m_renderedRatio)
-        render(visible, ratio);
+    const Key wanted = key(ratio);
+    if (auto prerendered = m_prerendered.take(wanted))
+        m_rendered = std::move(*prerendered);
+    else if (wanted != m_rendered.key)
+        m_rendered = render(m_style, wanted);
     QPainter p(this);
     // The layers are kept in device pixels.
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const Layer &layer : m_layers)
+    for (const Layer &layer : m_rendered.layers)
         layer.paint(p);
-    if (m_strokesBorder) {
+    if (m_rendered.strokesBorder) {
         p.resetTransform();
-        draw(p, true);
+        draw(p, m_style, size(), true);
     }
 }
 
-void Shape::render(const QRect &visible, qreal ratio)
+Shape::Rendered Shape::render(const Style &style, const Key &key)
 {
-    m_renderedPart = visible;
-    m_renderedRatio = ratio;
-    // Qt strokes a border of one device pixel with its cosmetic stroker, which blends
-    // some pixels twice where its segments meet: kept apart, such a border would come out
-    // a shade off. It is cheap to stroke each time.
-    m_strokesBorder = m_borderWidth > 0 && m_borderWidth * ratio <= 1;
+    const auto &[frame, visible, ratio] = key;
+    Rendered rendered;
+    rendered.key = key;
+    rendered.strokesBorder = style.borderWidth > 0 && style.borderWidth * ratio <= 1;
     const QRect device = QRectF(QPointF(visible.topLeft()) * ratio, QSizeF(visible.size()) * ratio).toAlignedRect();
     // One slice image serves every slice of both layers.
     QImage slice(device.width(), std::min(kSliceRows, device.height()), QImage::Format_ARGB32_Premultiplied);
     slice.setDevicePixelRatio(ratio);
     for (bool border : {false, true}) {
-        Layer &layer = m_layers[border ? 1 : 0];
-        layer = Layer();
-        if (border ? m_borderWidth <= 0 || m_strokesBorder : !m_hasInterior)
+        Layer &layer = rendered.layers[border ? 1 : 0];
+        if (border ? style.borderWidth <= 0 || rendered.strokesBorder : !style.hasInterior)
             continue;
         for (int top = device.top(); top <= device.bottom(); top += kSliceRows) {
             const int rows = std::min(kSliceRows, device.bottom() + 1 - top);
             slice.fill(Qt::transparent);
             QPainter p(&slice);
             p.translate(-QPointF(device.left(), top) / ratio);
-            draw(p, border);
+            draw(p, style, frame, border);
             p.end();
             for (int band = 0; band < rows; band += kBandRows)
                 layer.add(slice, band, std::min(kBandRows, rows - band), QPoint(device.left(), top));
         }
     }
+    return rendered;
 }
 
 // Interior and border drawn apart, each blended once, as a painter draws them in turn.
-void Shape::draw(QPainter &p, bool border) const
+void Shape::draw(QPainter &p, const Style &style, const QSize &frame, bool border)
 {
-    const qreal half = m_borderWidth / 2.0;
-    const QRectF edge = QRectF(rect()).adjusted(half, half, -half, -half);
+    const qreal half = style.borderWidth / 2.0;
+    const QRectF edge = QRectF(QPointF(), QSizeF(frame)).adjusted(half, half, -half, -half);
     if (border) {
-        p.setPen(QPen(m_border, m_borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(style.border, style.borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
     } else {
         p.setPen(Qt::NoPen);
-        p.setBrush(m_interior);
+        p.setBrush(style.interior);
     }
-    if (kind() == Kind::Ellipse) {
+    if (style.ellipse) {
         p.setRenderHint(QPainter::Antialiasing);
         p.drawEllipse(edge);
     } else {

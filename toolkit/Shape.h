@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Control.h"
+#include "Prerender.h"
 
 #include <QImage>
 #include <QWidget>
 
+#include <tuple>
 #include <vector>
 
 namespace toolkit {
@@ -19,6 +21,7 @@ public:
 
     bool takesMouse() const override { return false; }
     QWidget *widget() override { return this; }
+    void prerender(Prerender &renders) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,18 +49,32 @@ private:
         std::vector<Piece> pieces;
     };
 
-    void render(const QRect &visible, qreal ratio);
-    void draw(QPainter &p, bool border) const;
+    // What the pixels depend on but the place.
+    struct Style {
+        QColor border;
+        int borderWidth = 0;
+        QColor interior;
+        bool hasInterior = false;
+        bool ellipse = false;
+    };
+    // The frame's size and its part inside the window, and the device pixel ratio.
+    using Key = std::tuple<QSize, QRect, qreal>;
+    struct Rendered {
+        Key key;
+        // Qt strokes a border of one device pixel with its cosmetic stroker, which blends
+        // some pixels twice where its segments meet: kept apart, such a border would come
+        // out a shade off. It is cheap to stroke each time.
+        bool strokesBorder = false;
+        Layer layers[2];
+    };
 
-    QColor m_border;
-    int m_borderWidth;
-    QColor m_interior;
-    bool m_hasInterior;
+    Key key(qreal ratio) const;
+    static Rendered render(const Style &style, const Key &key);
+    static void draw(QPainter &p, const Style &style, const QSize &frame, bool border);
 
-    QRect m_renderedPart;
-    qreal m_renderedRatio = 0;
-    bool m_strokesBorder = false;
-    Layer m_layers[2];
+    Style m_style;
+    Rendered m_rendered;
+    Prerender::Pending<Key, Rendered> m_prerendered;
 };
 
 } // namespace toolkit

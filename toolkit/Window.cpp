@@ -41,6 +41,17 @@ std::unique_ptr<Control> make(const ControlRow &row, QWidget *window, Drag &drag
     throw std::logic_error("unknown kind of control");
 }
 
+// The button with the lowest tab index, which takes the focus as the window opens.
+std::string_view firstTabStop(const ControlRow *rows, std::size_t count)
+{
+    const ControlRow *first = nullptr;
+    for (const ControlRow *row = rows; row != rows + count; ++row)
+        if (row->kind() == Kind::PushButton
+            && (!first || row->as<ButtonRow>().tabIndex < first->as<ButtonRow>().tabIndex))
+            first = row;
+    return first ? first->name : std::string_view();
+}
+
 QPoint pixelOf(QPointF point)
 {
     return QPoint(int(std::floor(point.x())), int(std::floor(point.y())));
@@ -64,9 +75,15 @@ Window::Window(const WindowProperties &window, const ControlRow *rows, std::size
     m_drag = std::make_unique<Drag>(*widget(), [this](QPointF clientPixels) { return controlAt(clientPixels); });
 
     // Qt stacks later siblings in front, so the widgets are made from the back forward.
+    // Each control's pixels are rendered meanwhile for the screen that the window will
+    // most likely open on, ready when the first frame is painted, from the back too.
+    m_prerender = std::make_unique<Prerender>(devicePixelRatioF(), firstTabStop(rows, count));
     m_owned.resize(count);
-    for (std::size_t i = count; i-- > 0;)
+    for (std::size_t i = count; i-- > 0;) {
         m_owned[i] = make(rows[i], this, *m_drag);
+        m_owned[i]->prerender(*m_prerender);
+    }
+    m_prerender->finish();
     for (const auto &control : m_owned) {
         m_stack.push_back(control.get());
         if (!m_byName.emplace(control->name(), control.get()).second)

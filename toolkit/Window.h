@@ -7,6 +7,7 @@
 #include "Drag.h"
 #include "MessageBox.h"
 #include "Picture.h"
+#include "Prerender.h"
 #include "Text.h"
 
 #include <QWidget>
@@ -97,6 +98,8 @@ private:
     std::function<void()> guarded(std::function<void()> handler);
     QMargins frameMargins() const;
 
+    // Outlives the controls, whose renders it may still be running.
+    std::unique_ptr<Prerender> m_prerender;
     std::vector<std::unique_ptr<Control>> m_owned;
     std::vector<Control *> m_stack;
     std::unordered_map<std::string_view, Control *> m_byName;

@@ -20,9 +20,12 @@ struct StartedForm {
     std::unique_ptr<Form1> form;
     FakeDesktop *desktop = nullptr;
 
-    explicit StartedForm(std::function<void()> whileBoxOpen = {})
+    // beforeStart runs on the board as it is made, before its Load and its first frame.
+    explicit StartedForm(std::function<void()> whileBoxOpen = {}, const std::function<void(Form1 &)> &beforeStart = {})
     {
         form = std::make_unique<Form1>();
+        if (beforeStart)
+            beforeStart(*form);
         form->setClock(std::make_unique<FakeClock>(&seconds));
         form->setMessageBox(std::make_unique<RecordingMessageBox>(&boxes, std::move(whileBoxOpen)));
         auto fake = std::make_unique<FakeDesktop>(QSize(1920, 1200), QMargins(1, 20, 1, 1));

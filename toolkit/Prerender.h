@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+
+// Renders the controls' pixels on worker threads while the window is still being built
+// and started, so that its first paint only copies them. A render must work on values
+// of its own: it runs on a thread that may touch no widget. The workers end once
+// finish() is called and the queue runs dry. With one processor there are none and
+// nothing is queued: each control renders in its paint.
+class Prerender
+{
+    struct Job {
+        virtual ~Job() = default;
+        virtual void run() = 0;
+        // Set by whoever runs the job, a worker or the paint, so that it runs once.
+        std::atomic<bool> claimed{false};
+    };
+
+    template<typename Result>
+    struct Task final : Job {
+        explicit Task(std::function<Result()> render) : task(std::move(render)) {}
+        void run() override { task(); }
+        std::packaged_task<Result()> task;
+    };
+
+public:
+    // What a control keeps of a render queued for a key (what the pixels depend on)
+    // until its paint takes or drops it.
+    template<typename Key, typename Result>
+    class Pending
+    {
+    public:
+        Pending() = default;
+        Pending(Pending &&) = default;
+        Pending &operator=(Pending &&) = default;
+        // A render that no paint took need not run.
+        ~Pending()
+        {
+            if (m_task)
+                m_task->claimed.store(true);
+        }
+
+        // The render, if it was queued for the key that the paint wants: rendered here
+        // if no worker has begun it, else once the worker is done. Either way it is
+        // gone from the queue after.
+        std::optional<Result> take(const Key &wanted)
+        {
+            if (!m_task)
+                return std::nullopt;
+            const std::shared_ptr<Task<Result>> task = std::move(m_task);
+            const bool unclaimed = !task->claimed.exchange(true);
+            if (!(wanted == m_key))
+                return std::nullopt;
+            if (unclaimed)
+                task->run();
+            return m_future.get();
+        }
+
+    private:
+        friend class Prerender;
+        Key m_key;
+        std::shared_ptr<Task<Result>> m_task;
+        std::future<Result> m_future;
+    };
+
+    // ratio: the device pixel ratio of the screen that the window is expected to open on;
+    // firstFocus: the control that the window gives the focus as it opens.
+    Prerender(qreal ratio, std::string_view firstFocus);
+    ~Prerender();
+    Prerender(const Prerender &) = delete;
+    Prerender &operator=(const Prerender &) = delete;
+
+    qreal ratio() const { return m_ratio; }
+    bool takesFocusFirst(std::string_view control) const { return control == m_firstFocus; }
+
+    // The renders that set text all go to the first worker: each thread loads its own
+    // copy of every font, and Qt loads fonts for one thread at a time.
+    enum class Uses { Shapes, Text };
+
+    template<typename Key, typename Result>
+    Pending<Key, Result> add(const Key &key, std::function<Result()> render, Uses uses = Uses::Shapes)
+    {
+        if (m_workerCount == 0)
+            return {};
+        auto task = std::make_shared<Task<Result>>(std::move(render));
+        Pending<Key, Result> pending;
+        pending.m_key = key;
+        pending.m_future = task->task.get_future();
+        pending.m_task = task;
+        queue(std::move(task), uses);
+        return pending;
+    }
+
+    // No more renders come.
+    void finish();
+
+private:
+    void queue(std::shared_ptr<Job> job, Uses uses);
+    void work(bool setsText);
+
+    const qreal m_ratio;
+    const std::string_view m_firstFocus;
+    const int m_workerCount;
+    std::mutex m_mutex;
+    std::condition_variable m_queued;
+    std::deque<std::shared_ptr<Job>> m_jobs[2]; // by what they use
+    bool m_finished = false;
+    std::vector<std::thread> m_workers;
+};
+
+} // namespace toolkit
