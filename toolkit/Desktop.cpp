@@ -15,12 +15,21 @@ QSize SystemDesktop::screenSize() const
     return screen ? screen->geometry().size() : QSize();
 }
 
+void SystemDesktop::prepare(QWidget &window)
+{
+    if (x11::available() && x11::requestFrameExtents(window))
+        m_asked = &window;
+}
+
 QMargins SystemDesktop::frameMargins(QWidget &window) const
 {
     // A hidden window has no frame yet; on X11 the window manager can tell in advance
     // what it will add.
-    if (x11::available())
-        return x11::requestFrameExtents(window);
+    if (x11::available()) {
+        if (m_asked != &window && !x11::requestFrameExtents(window))
+            return QMargins();
+        return x11::awaitFrameExtents(window);
+    }
     window.winId();
     return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
 }

@@ -15,6 +15,9 @@ public:
     virtual ~Desktop() = default;
     // The whole of the main display.
     virtual QSize screenSize() const = 0;
+    // Starts finding out what frameMargins() will answer, so that the answer can come
+    // while the window is still being built.
+    virtual void prepare(QWidget &) {}
     // The frame and caption bar that the window manager will put around a window
     // that is not shown yet.
     virtual QMargins frameMargins(QWidget &window) const = 0;
@@ -26,8 +29,12 @@ class SystemDesktop final : public Desktop
 {
 public:
     QSize screenSize() const override;
+    void prepare(QWidget &window) override;
     QMargins frameMargins(QWidget &window) const override;
     void keepOutOfTaskbar(QWidget &window) override;
+
+private:
+    const QWidget *m_asked = nullptr; // the window whose frame extents were asked for
 };
 
 } // namespace toolkit

@@ -71,6 +71,8 @@ Window::Window(const WindowProperties &window, const ControlRow *rows, std::size
     sky.setColor(QPalette::Window, toQColor(window.backColour));
     setPalette(sky);
     setAutoFillBackground(true);
+    // The window manager's answer comes while the controls are built.
+    m_desktop->prepare(*this);
 
     m_drag = std::make_unique<Drag>(*widget(), [this](QPointF clientPixels) { return controlAt(clientPixels); });
 

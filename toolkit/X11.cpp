@@ -83,13 +83,13 @@ bool available()
     return connection() != nullptr;
 }
 
-QMargins requestFrameExtents(QWidget &window)
+bool requestFrameExtents(QWidget &window)
 {
     xcb_connection_t *c = connection();
     const auto id = xcb_window_t(window.winId());
     const xcb_atom_t request = atoms(c).requestFrameExtents;
     if (!windowManagerSupports(c, request))
-        return {};
+        return false;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -100,7 +100,13 @@ QMargins requestFrameExtents(QWidget &window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
+    return true;
+}
 
+QMargins awaitFrameExtents(QWidget &window)
+{
+    xcb_connection_t *c = connection();
+    const auto id = xcb_window_t(window.winId());
     // The answer is a property on our window; Qt's event reader owns the event queue,
     // so poll the property for a moment instead of waiting for its notify event.
     const xcb_atom_t extents = atoms(c).frameExtents;

@@ -10,8 +10,10 @@ namespace toolkit::x11 {
 bool available();
 
 // Asks the window manager which frame it will put around the window, before the window
-// is first shown; no margins where no window manager answers within a short wait.
-QMargins requestFrameExtents(QWidget &window);
+// is first shown; false where it does not offer to say.
+bool requestFrameExtents(QWidget &window);
+// The answer to that request; no margins where none comes within a short wait.
+QMargins awaitFrameExtents(QWidget &window);
 
 // Keeps the window out of the taskbar; must be set before the window is first shown.
 void skipTaskbar(QWidget &window);
