@@ -37,7 +37,7 @@ Picture::Picture(const char *name, const PictureRow &row, QWidget *parent, toolk
     : QWidget(parent),
       Control(name, Kind::Picture, row.box),
       m_drag(drag),
-      m_drawing(row.drawing ? &row.drawing() : nullptr),
+      m_drawingOf(row.drawing),
       m_enabled(row.takesMouse)
 {
     setObjectName(QString::fromLatin1(name));
@@ -54,25 +54,26 @@ void Picture::Drag(int action)
 
 void Picture::prerender(Prerender &renders)
 {
-    if (!m_drawing)
+    if (!m_drawingOf)
         return;
-    // The drawing is immutable and each picture has its own, so a worker may paint it.
+    // A drawing is immutable once made, and made once whichever thread asks first, so a
+    // worker may make and paint it.
     const Key key{size(), renders.ratio()};
-    m_prerendered = renders.add<Key, QImage>(key, [drawing = m_drawing, key] {
-        return drawing->render(key.first, key.second);
+    m_prerendered = renders.add<Key, QImage>(key, [drawingOf = m_drawingOf, key] {
+        return drawingOf().render(key.first, key.second);
     });
 }
 
 void Picture::paintEvent(QPaintEvent *)
 {
-    if (!m_drawing)
+    if (!m_drawingOf)
         return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (auto prerendered = m_prerendered.take({size(), ratio}))
         m_rendered = std::move(*prerendered);
     else if (m_rendered.size() != pixels || m_rendered.devicePixelRatio() != ratio)
-        m_rendered = m_drawing->render(size(), ratio);
+        m_rendered = m_drawingOf().render(size(), ratio);
     QPainter p(this);
     p.drawImage(0, 0, m_rendered);
 }

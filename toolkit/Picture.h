@@ -44,7 +44,7 @@ protected:
 
 private:
     toolkit::Drag &m_drag;
-    const Drawing *m_drawing;
+    const Drawing &(*m_drawingOf)();
     bool m_enabled;
     QImage m_rendered;
     // For a frame of this many logical pixels at this ratio.

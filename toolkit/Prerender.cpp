@@ -38,6 +38,12 @@ Prerender::~Prerender()
         worker.join();
 }
 
+void Prerender::ahead(std::function<void()> work)
+{
+    if (m_workerCount > 0)
+        queue(std::make_shared<Work>(std::move(work)), Uses::Text);
+}
+
 void Prerender::finish()
 {
     {

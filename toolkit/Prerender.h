@@ -30,6 +30,12 @@ class Prerender
         std::atomic<bool> claimed{false};
     };
 
+    struct Work final : Job {
+        explicit Work(std::function<void()> work) : work(std::move(work)) {}
+        void run() override { work(); }
+        std::function<void()> work;
+    };
+
     template<typename Result>
     struct Task final : Job {
         explicit Task(std::function<Result()> render) : task(std::move(render)) {}
@@ -104,6 +110,11 @@ public:
         queue(std::move(task), uses);
         return pending;
     }
+
+    // Work that later renders need, run first on the worker that sets text, so that the
+    // window goes on being built meanwhile. With no workers it is not run: the renders
+    // do it as they need it.
+    void ahead(std::function<void()> work);
 
     // No more renders come.
     void finish();

@@ -80,6 +80,12 @@ Window::Window(const WindowProperties &window, const ControlRow *rows, std::size
     // Each control's pixels are rendered meanwhile for the screen that the window will
     // most likely open on, ready when the first frame is painted, from the back too.
     m_prerender = std::make_unique<Prerender>(devicePixelRatioF(), firstTabStop(rows, count));
+    // Making the drawings fills the font database, for the digits of the route tiles.
+    m_prerender->ahead([rows, count] {
+        for (const ControlRow *row = rows; row != rows + count; ++row)
+            if (const auto *picture = std::get_if<PictureRow>(&row->properties); picture && picture->drawing)
+                picture->drawing();
+    });
     m_owned.resize(count);
     for (std::size_t i = count; i-- > 0;) {
         m_owned[i] = make(rows[i], this, *m_drag);
