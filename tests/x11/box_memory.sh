@@ -15,12 +15,7 @@ rules_x=$((800 + 113 / 2)) rules_y=$((712 + 53 / 2))
 
 start_x 1280x1024
 start_wm
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-started+=($pid)
-win=$(find_window 30 '^Скалорост$') || true
-[[ -n $win ]] || fail "no window titled Скалорост within 30 s; program said: $(cat "$work/program.log")"
-wait_until 20 managed "$win" || fail "the window was not mapped and framed by openbox"
+launch "$program"
 read -r cx cy < <(client_origin "$win")
 
 resident_kib() {

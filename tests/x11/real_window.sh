@@ -55,12 +55,7 @@ expected_frame() {
 }
 
 start_program() {
-    "$program" >"$work/program.log" 2>&1 &
-    pid=$!
-    started+=($pid)
-    win=$(find_window 30 '^Скалорост$') || true
-    [[ -n $win ]] || fail "no window titled Скалорост within 30 s; program said: $(cat "$work/program.log")"
-    wait_until 20 managed "$win" || fail "the window was not mapped and framed by openbox"
+    launch "$program"
     local x y
     read -r x y < <(client_origin "$win")
     wait_until 20 red_at $((x + red_x)) $((y + red_y)) || fail "the board was not painted: no red flag at its start"

@@ -98,6 +98,17 @@ screen_size() {
     xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }'
 }
 
+# launch PROGRAM: starts the board and waits until openbox has mapped and framed it; sets
+# pid and win.
+launch() {
+    "$1" >"$work/program.log" 2>&1 &
+    pid=$!
+    started+=($pid)
+    win=$(find_window 30 '^Скалорост$') || true
+    [[ -n $win ]] || fail "no window titled Скалорост within 30 s; program said: $(cat "$work/program.log")"
+    wait_until 20 managed "$win" || fail "the window was not mapped and framed by openbox"
+}
+
 # find_window SECONDS REGEX: the id of the visible window whose whole title matches.
 find_window() {
     timeout "$(capped "$1")" xdotool search --sync --onlyvisible --name "$2" 2>/dev/null | head -n1
