@@ -41,15 +41,17 @@ std::unique_ptr<Control> make(const ControlRow &row, QWidget *window, Drag &drag
     throw std::logic_error("unknown kind of control");
 }
 
-// The button with the lowest tab index, which takes the focus as the window opens.
-std::string_view firstTabStop(const ControlRow *rows, std::size_t count)
+// The buttons' places in the table, in the order of their tab indexes.
+std::vector<std::size_t> tabOrder(const ControlRow *rows, std::size_t count)
 {
-    const ControlRow *first = nullptr;
-    for (const ControlRow *row = rows; row != rows + count; ++row)
-        if (row->kind() == Kind::PushButton
-            && (!first || row->as<ButtonRow>().tabIndex < first->as<ButtonRow>().tabIndex))
-            first = row;
-    return first ? first->name : std::string_view();
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < count; ++i)
+        if (rows[i].kind() == Kind::PushButton)
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [rows](std::size_t a, std::size_t b) {
+        return rows[a].as<ButtonRow>().tabIndex < rows[b].as<ButtonRow>().tabIndex;
+    });
+    return order;
 }
 
 QPoint pixelOf(QPointF point)
@@ -79,7 +81,9 @@ Window::Window(const WindowProperties &window, const ControlRow *rows, std::size
     // Qt stacks later siblings in front, so the widgets are made from the back forward.
     // Each control's pixels are rendered meanwhile for the screen that the window will
     // most likely open on, ready when the first frame is painted, from the back too.
-    m_prerender = std::make_unique<Prerender>(devicePixelRatioF(), firstTabStop(rows, count));
+    const std::vector<std::size_t> tabStops = tabOrder(rows, count);
+    m_prerender = std::make_unique<Prerender>(devicePixelRatioF(),
+                                              tabStops.empty() ? std::string_view() : rows[tabStops.front()].name);
     // Making the drawings fills the font database, for the digits of the route tiles.
     m_prerender->ahead([rows, count] {
         for (const ControlRow *row = rows; row != rows + count; ++row)
@@ -101,16 +105,10 @@ Window::Window(const WindowProperties &window, const ControlRow *rows, std::size
     }
 
     // The focus goes round the buttons in the order of their tab indexes.
-    std::vector<std::pair<int, QWidget *>> tabStops;
-    for (std::size_t i = 0; i < count; ++i)
-        if (rows[i].kind() == Kind::PushButton)
-            tabStops.emplace_back(rows[i].as<ButtonRow>().tabIndex, m_owned[i]->widget());
-    std::sort(tabStops.begin(), tabStops.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
-        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+        QWidget::setTabOrder(m_owned[tabStops[i - 1]]->widget(), m_owned[tabStops[i]]->widget());
     if (!tabStops.empty())
-        m_firstTabStop = tabStops.front().second;
+        m_firstTabStop = m_owned[tabStops.front()]->widget();
 
     m_drag->raiseOutline();
 }
