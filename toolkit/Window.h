@@ -98,9 +98,10 @@ private:
     std::function<void()> guarded(std::function<void()> handler);
     QMargins frameMargins() const;
 
-    // Outlives the controls, whose renders it may still be running.
-    std::unique_ptr<Prerender> m_prerender;
     std::vector<std::unique_ptr<Control>> m_owned;
+    // Ends before the controls do: a worker may still be rendering with copies of their
+    // text and fonts, which it lets go before the widgets that share them are freed.
+    std::unique_ptr<Prerender> m_prerender;
     std::vector<Control *> m_stack;
     std::unordered_map<std::string_view, Control *> m_byName;
     std::unordered_map<const QWidget *, Control *> m_byWidget;
