@@ -66,27 +66,24 @@ void Line::prerender(Prerender &renders)
 {
     const qreal ratio = renders.ratio();
     const Key key{(QSizeF(size()) * ratio).toSize(), ratio};
-    m_prerendered = renders.add<Key, Rendered>(key, [stroke = stroke(), key] { return render(stroke, key); });
+    m_rendered.queue(renders, key, [stroke = stroke(), key] { return render(stroke, key); });
 }
 
 void Line::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     const Key key{(QSizeF(size()) * ratio).toSize(), ratio};
-    if (auto prerendered = m_prerendered.take(key))
-        m_rendered = std::move(*prerendered);
-    else if (key != m_rendered.key)
-        m_rendered = render(stroke(), key);
+    const Pieces &pieces = m_rendered.get(key, [&] { return render(stroke(), key); });
     QPainter p(this);
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const Piece &piece : m_rendered.pieces)
+    for (const Piece &piece : pieces)
         p.drawImage(piece.at, piece.pixels);
 }
 
 // The end points in the widget follow from its size alone, so the size is key enough.
 // Stroked once on a transparent image, the line blends onto the board exactly as if it
 // were stroked there.
-Line::Rendered Line::render(const Stroke &stroke, const Key &key)
+Line::Pieces Line::render(const Stroke &stroke, const Key &key)
 {
     const auto &[pixels, ratio] = key;
     QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -98,7 +95,7 @@ Line::Rendered Line::render(const Stroke &stroke, const Key &key)
     p.drawLine(stroke.from, stroke.to);
     p.end();
 
-    Rendered rendered{key, {}};
+    Pieces pieces;
     for (int top = 0; top < whole.height(); top += kBandRows) {
         const int rows = std::min(kBandRows, whole.height() - top);
         int left = whole.width();
@@ -118,9 +115,9 @@ Line::Rendered Line::render(const Stroke &stroke, const Key &key)
             continue;
         QImage piece = whole.copy(left, top, right + 1 - left, rows);
         piece.setDevicePixelRatio(1);
-        rendered.pieces.push_back({QPoint(left, top), std::move(piece)});
+        pieces.push_back({QPoint(left, top), std::move(piece)});
     }
-    return rendered;
+    return pieces;
 }
 
 } // namespace toolkit

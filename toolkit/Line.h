@@ -39,6 +39,7 @@ private:
         QPoint at;
         QImage pixels;
     };
+    using Pieces = std::vector<Piece>;
     // What the pixels depend on: the pen and the end points in the widget.
     struct Stroke {
         QColor colour;
@@ -48,21 +49,16 @@ private:
     };
     // The widget's size in device pixels and the ratio.
     using Key = std::pair<QSize, qreal>;
-    struct Rendered {
-        Key key;
-        std::vector<Piece> pieces;
-    };
 
     Stroke stroke() const;
-    static Rendered render(const Stroke &stroke, const Key &key);
+    static Pieces render(const Stroke &stroke, const Key &key);
 
     QColor m_colour;
     int m_width;
     bool m_startsLeft; // which corners of the box the two end points hold
     bool m_startsTop;
 
-    Rendered m_rendered;
-    Prerender::Pending<Key, Rendered> m_prerendered;
+    Prerender::Cache<Key, Pieces> m_rendered;
 };
 
 } // namespace toolkit

@@ -59,23 +59,17 @@ void Picture::prerender(Prerender &renders)
     // A drawing is immutable once made, and made once whichever thread asks first, so a
     // worker may make and paint it.
     const Key key{size(), renders.ratio()};
-    m_prerendered = renders.add<Key, QImage>(key, [drawingOf = m_drawingOf, key] {
-        return drawingOf().render(key.first, key.second);
-    });
+    m_rendered.queue(renders, key, [drawingOf = m_drawingOf, key] { return drawingOf().render(key.first, key.second); });
 }
 
 void Picture::paintEvent(QPaintEvent *)
 {
     if (!m_drawingOf)
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (auto prerendered = m_prerendered.take({size(), ratio}))
-        m_rendered = std::move(*prerendered);
-    else if (m_rendered.size() != pixels || m_rendered.devicePixelRatio() != ratio)
-        m_rendered = m_drawingOf().render(size(), ratio);
+    const Key key{size(), devicePixelRatioF()};
+    const QImage &image = m_rendered.get(key, [&] { return m_drawingOf().render(key.first, key.second); });
     QPainter p(this);
-    p.drawImage(0, 0, m_rendered);
+    p.drawImage(0, 0, image);
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)

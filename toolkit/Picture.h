@@ -46,10 +46,9 @@ private:
     toolkit::Drag &m_drag;
     const Drawing &(*m_drawingOf)();
     bool m_enabled;
-    QImage m_rendered;
     // For a frame of this many logical pixels at this ratio.
     using Key = std::pair<QSize, qreal>;
-    Prerender::Pending<Key, QImage> m_prerendered;
+    Prerender::Cache<Key, QImage> m_rendered;
     MouseDownHandler m_mouseDown;
     QPointF m_pressedAt;
 };

@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -44,45 +45,6 @@ class Prerender
     };
 
 public:
-    // What a control keeps of a render queued for a key (what the pixels depend on)
-    // until its paint takes or drops it.
-    template<typename Key, typename Result>
-    class Pending
-    {
-    public:
-        Pending() = default;
-        Pending(Pending &&) = default;
-        Pending &operator=(Pending &&) = default;
-        // A render that no paint took need not run.
-        ~Pending()
-        {
-            if (m_task)
-                m_task->claimed.store(true);
-        }
-
-        // The render, if it was queued for the key that the paint wants: rendered here
-        // if no worker has begun it, else once the worker is done. Either way it is
-        // gone from the queue after.
-        std::optional<Result> take(const Key &wanted)
-        {
-            if (!m_task)
-                return std::nullopt;
-            const std::shared_ptr<Task<Result>> task = std::move(m_task);
-            const bool unclaimed = !task->claimed.exchange(true);
-            if (!(wanted == m_key))
-                return std::nullopt;
-            if (unclaimed)
-                task->run();
-            return m_future.get();
-        }
-
-    private:
-        friend class Prerender;
-        Key m_key;
-        std::shared_ptr<Task<Result>> m_task;
-        std::future<Result> m_future;
-    };
-
     // ratio: the device pixel ratio of the screen that the window is expected to open on;
     // firstFocus: the control that the window gives the focus as it opens.
     Prerender(qreal ratio, std::string_view firstFocus);
@@ -97,19 +59,64 @@ public:
     // copy of every font, and Qt loads fonts for one thread at a time.
     enum class Uses { Shapes, Text };
 
+    // A control's pixels for a key (what they depend on): the render queued for that key
+    // if its paint wants it, else rendered in the paint and kept while the key holds.
     template<typename Key, typename Result>
-    Pending<Key, Result> add(const Key &key, std::function<Result()> render, Uses uses = Uses::Shapes)
+    class Cache
     {
-        if (m_workerCount == 0)
-            return {};
-        auto task = std::make_shared<Task<Result>>(std::move(render));
-        Pending<Key, Result> pending;
-        pending.m_key = key;
-        pending.m_future = task->task.get_future();
-        pending.m_task = task;
-        queue(std::move(task), uses);
-        return pending;
-    }
+    public:
+        Cache() = default;
+        Cache(const Cache &) = delete;
+        Cache &operator=(const Cache &) = delete;
+        // A render that no paint took need not run.
+        ~Cache()
+        {
+            if (m_task)
+                m_task->claimed.store(true);
+        }
+
+        void queue(Prerender &renders, const Key &key, std::function<Result()> render, Uses uses = Uses::Shapes)
+        {
+            if (renders.m_workerCount == 0)
+                return;
+            auto task = std::make_shared<Task<Result>>(std::move(render));
+            m_queuedKey = key;
+            m_future = task->task.get_future();
+            m_task = task;
+            renders.queue(std::move(task), uses);
+        }
+
+        template<typename Render>
+        const Result &get(const Key &key, Render &&render)
+        {
+            if (std::optional<Result> prerendered = take(key))
+                m_kept.emplace(key, std::move(*prerendered));
+            else if (!m_kept || !(m_kept->first == key))
+                m_kept.emplace(key, std::forward<Render>(render)());
+            return m_kept->second;
+        }
+
+    private:
+        // The queued render, if it was for the key wanted: rendered here if no worker has
+        // begun it, else once the worker is done. Either way it is gone from the queue after.
+        std::optional<Result> take(const Key &wanted)
+        {
+            if (!m_task)
+                return std::nullopt;
+            const std::shared_ptr<Task<Result>> task = std::move(m_task);
+            const bool unclaimed = !task->claimed.exchange(true);
+            if (!(wanted == m_queuedKey))
+                return std::nullopt;
+            if (unclaimed)
+                task->run();
+            return m_future.get();
+        }
+
+        Key m_queuedKey;
+        std::shared_ptr<Task<Result>> m_task;
+        std::future<Result> m_future;
+        std::optional<std::pair<Key, Result>> m_kept;
+    };
 
     // Work that later renders need, run first on the worker that sets text, so that the
     // window goes on being built meanwhile. With no workers it is not run: the renders

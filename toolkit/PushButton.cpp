@@ -47,21 +47,17 @@ void PushButton::prerender(Prerender &renders)
         // Each use of a font updates Qt's data that its copies share, so the worker gets
         // one of its own; any setter makes it so.
         wanted.font.setStyleHint(wanted.font.styleHint(), wanted.font.styleStrategy());
-        m_prerendered[focused] =
-            renders.add<Look, QImage>(wanted, [face = m_face, wanted] { return render(face, wanted); },
-                                      Prerender::Uses::Text);
+        m_faces[focused].queue(renders, wanted, [face = m_face, wanted] { return render(face, wanted); },
+                               Prerender::Uses::Text);
     }
 }
 
 void PushButton::paintEvent(QPaintEvent *)
 {
     const Look wanted = look(devicePixelRatioF(), hasFocus());
-    if (auto prerendered = m_prerendered[wanted.focused].take(wanted))
-        m_rendered = {wanted, std::move(*prerendered)};
-    else if (wanted != m_rendered.look)
-        m_rendered = {wanted, render(m_face, wanted)};
+    const QImage &face = m_faces[wanted.focused].get(wanted, [&] { return render(m_face, wanted); });
     QPainter p(this);
-    p.drawImage(0, 0, m_rendered.face);
+    p.drawImage(0, 0, face);
 }
 
 // The face is opaque, so the image needs no alpha and its copy is a plain one.

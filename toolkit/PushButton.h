@@ -45,11 +45,6 @@ private:
             return size == other.size && ratio == other.ratio && sunken == other.sunken && focused == other.focused
                    && text == other.text && font == other.font && textColour == other.textColour;
         }
-        bool operator!=(const Look &other) const { return !(*this == other); }
-    };
-    struct Rendered {
-        Look look;
-        QImage face;
     };
 
     Look look(qreal ratio, bool focused) const;
@@ -57,9 +52,8 @@ private:
 
     QColor m_face;
     std::function<void()> m_click;
-    Rendered m_rendered;
-    // Up, with and without the focus that the window gives one button as it opens.
-    Prerender::Pending<Look, QImage> m_prerendered[2];
+    // Without and with the focus, which the window gives one button as it opens.
+    Prerender::Cache<Look, QImage> m_faces[2];
 };
 
 } // namespace toolkit

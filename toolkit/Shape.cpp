@@ -41,23 +41,20 @@ Shape::Key Shape::key(qreal ratio) const
 void Shape::prerender(Prerender &renders)
 {
     const Key wanted = key(renders.ratio());
-    m_prerendered = renders.add<Key, Rendered>(wanted, [style = m_style, wanted] { return render(style, wanted); });
+    m_rendered.queue(renders, wanted, [style = m_style, wanted] { return render(style, wanted); });
 }
 
 void Shape::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     const Key wanted = key(ratio);
-    if (auto prerendered = m_prerendered.take(wanted))
-        m_rendered = std::move(*prerendered);
-    else if (wanted != m_rendered.key)
-        m_rendered = render(m_style, wanted);
+    const Rendered &rendered = m_rendered.get(wanted, [&] { return render(m_style, wanted); });
     QPainter p(this);
     // The layers are kept in device pixels.
     p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const Layer &layer : m_rendered.layers)
+    for (const Layer &layer : rendered.layers)
         layer.paint(p);
-    if (m_rendered.strokesBorder) {
+    if (rendered.strokesBorder) {
         p.resetTransform();
         draw(p, m_style, size(), true);
     }
@@ -67,7 +64,6 @@ Shape::Rendered Shape::render(const Style &style, const Key &key)
 {
     const auto &[frame, visible, ratio] = key;
     Rendered rendered;
-    rendered.key = key;
     rendered.strokesBorder = style.borderWidth > 0 && style.borderWidth * ratio <= 1;
     const QRect device = QRectF(QPointF(visible.topLeft()) * ratio, QSizeF(visible.size()) * ratio).toAlignedRect();
     // One slice image serves every slice of both layers.

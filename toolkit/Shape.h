@@ -60,7 +60,6 @@ private:
     // The frame's size and its part inside the window, and the device pixel ratio.
     using Key = std::tuple<QSize, QRect, qreal>;
     struct Rendered {
-        Key key;
         // Qt strokes a border of one device pixel with its cosmetic stroker, which blends
         // some pixels twice where its segments meet: kept apart, such a border would come
         // out a shade off. It is cheap to stroke each time.
@@ -73,8 +72,7 @@ private:
     static void draw(QPainter &p, const Style &style, const QSize &frame, bool border);
 
     Style m_style;
-    Rendered m_rendered;
-    Prerender::Pending<Key, Rendered> m_prerendered;
+    Prerender::Cache<Key, Rendered> m_rendered;
 };
 
 } // namespace toolkit
